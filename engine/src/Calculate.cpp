@@ -1,0 +1,67 @@
+// One calculation run, phase by phase. The first phase that ends the run stops the rest.
+//
+//   1. The answer line reads "Ответ: " and WorkExpr takes the field's text.
+//   2. Bracket checks on the text as typed; a failure here keeps the previous run's lists.
+//   3. The lists are emptied; FoldSigns; the operation checks on the folded text.
+//   4. The implicit multiplications are inserted.
+//   5. The reduction: per pass, the group search and the operator choice pick an arithmetic
+//      step or a root step, each logged in DirC and DirPr; the final clean-up gives the answer.
+//
+// A failed check reports its message and caret; a step stops with a message, or through the
+// internal-error path when the text is one the reduction cannot read.
+
+#include "Checks.hpp"
+#include "FoldSigns.hpp"
+#include "ImplicitMultiplication.hpp"
+#include "Messages.hpp"
+#include "Reduction.hpp"
+#include "WorkState.hpp"
+
+#include <tavrix/engine/Calculate.hpp>
+
+namespace tavrix::engine {
+namespace {
+
+CalcRun CheckFailed(const CheckFailure& failure, std::string workExpr, bool listsEmptied) {
+    CalcRun run;
+    run.ending = Ending::Check;
+    run.answerLine = std::string(failure.message);
+    run.caret = failure.caret;
+    run.listsEmptied = listsEmptied;
+    run.workExpr = std::move(workExpr);
+    return run;
+}
+
+} // namespace
+
+CalcRun Calculate(std::string_view fieldText) {
+    std::string WorkExpr(fieldText);
+    if (const auto failure = CheckBrackets(WorkExpr)) {
+        return CheckFailed(*failure, std::move(WorkExpr), false);
+    }
+    WorkExpr = FoldSigns(WorkExpr, PlusAfterBracket::Keep);
+    if (const auto failure = CheckOperations(WorkExpr)) {
+        return CheckFailed(*failure, std::move(WorkExpr), true);
+    }
+
+    WorkState state;
+    state.WorkExpr = InsertImplicitMultiplication(WorkExpr);
+    StepStop end = Reduce(state);
+
+    CalcRun run;
+    run.ending = end.ending;
+    run.answerLine = std::move(end.answerLine);
+    run.listsEmptied = true;
+    run.actions = std::move(state.actions);
+    run.remainders = std::move(state.remainders);
+    run.workExpr = std::move(state.WorkExpr);
+    return run;
+}
+
+std::string InternalErrorText(std::string_view contactAddress) {
+    std::string message(text::kInternalErrorBefore);
+    message += contactAddress;
+    return message;
+}
+
+} // namespace tavrix::engine

@@ -1,0 +1,51 @@
+#include "Operation.hpp"
+
+#include "Messages.hpp"
+
+#include <cmath>
+
+namespace tavrix::engine {
+namespace {
+
+/// Half to even under the default rounding mode, which nothing in this program changes.
+float RoundHalfEven(float value) {
+    return std::nearbyint(value);
+}
+
+} // namespace
+
+std::optional<std::string_view> DivisionMessage(char op, float right) {
+    if ((op == '/' || op == '\\') && right == 0) {
+        return text::kDivisionByZero;
+    }
+    if (op == '\\' && RoundHalfEven(right) == 0) {
+        return text::kDivisionByZero;
+    }
+    return std::nullopt;
+}
+
+float Operate(char op, float left, float right) {
+    switch (op) {
+    case '+':
+        return left + right;
+    case '-':
+        return left - right;
+    case '*':
+        return left * right;
+    case '/':
+        return left / right;
+    case '\\': {
+        // Both lie within the operand range, so the whole numbers fit and the quotient of
+        // the integer division is exact and truncated toward zero.
+        const auto dividend = static_cast<long long>(RoundHalfEven(left));
+        const auto divisor = static_cast<long long>(RoundHalfEven(right));
+        return static_cast<float>(dividend / divisor);
+    }
+    case '^':
+        return static_cast<float>(std::pow(static_cast<double>(left), static_cast<double>(right)));
+    default:
+        return std::nanf("");
+    }
+}
+
+} // namespace tavrix::engine

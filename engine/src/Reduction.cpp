@@ -1,0 +1,64 @@
+#include "Reduction.hpp"
+
+#include "ArithmeticStep.hpp"
+#include "FoldSigns.hpp"
+#include "Messages.hpp"
+#include "OperatorSearch.hpp"
+#include "RootStep.hpp"
+
+#include <algorithm>
+
+namespace tavrix::engine {
+namespace {
+
+/// About one step per operator or root sign: enough to reserve the lines of a run once.
+std::size_t ExpectedSteps(std::string_view w) {
+    const auto counted = std::count_if(w.begin(), w.end(), [](char c) {
+        return IsOperator(static_cast<unsigned char>(c)) || c == 'K';
+    });
+    return static_cast<std::size_t>(counted) + 1;
+}
+
+} // namespace
+
+std::string FinalCleanUp(std::string_view w) {
+    std::string text(w);
+    if (const std::size_t open = w.find('('); open != std::string_view::npos) {
+        const Pos g = static_cast<Pos>(open) + 1;
+        text = std::string(g == 2 ? "-" : "") + std::string(Span(w, g + 1, Len(w) - 1));
+    }
+    text = FoldSigns(text, PlusAfterBracket::Drop);
+    if (text == "-0") {
+        text = "0";
+    }
+    return text;
+}
+
+StepStop Reduce(WorkState& state) {
+    const std::size_t expected = ExpectedSteps(state.WorkExpr);
+    state.actions.reserve(expected);
+    state.remainders.reserve(expected);
+    OperatorSearch search;
+    for (;;) {
+        const NextOperation next = search.Find(state.WorkExpr);
+        StepOutcome outcome;
+        switch (next.kind) {
+        case NextOperation::Kind::Arithmetic:
+            outcome = ArithmeticStep(state, next.at);
+            break;
+        case NextOperation::Kind::Root:
+            outcome = RootStep(state, next.at, next.close);
+            break;
+        case NextOperation::Kind::Unpaired:
+            return {Ending::Internal, std::string(text::kAnswerPrefix)};
+        case NextOperation::Kind::None:
+            state.WorkExpr = FinalCleanUp(state.WorkExpr);
+            return {Ending::Answer, std::string(text::kAnswerPrefix) + state.WorkExpr};
+        }
+        if (outcome) {
+            return *std::move(outcome);
+        }
+    }
+}
+
+} // namespace tavrix::engine

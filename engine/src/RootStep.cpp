@@ -1,0 +1,65 @@
+#include "RootStep.hpp"
+
+#include "Messages.hpp"
+#include "NumberText.hpp"
+#include "OperandRange.hpp"
+
+#include <cmath>
+
+namespace tavrix::engine {
+namespace {
+
+StepOutcome CheckArgument(float argument) {
+    if (auto message = OperandRangeMessage(argument, argument)) {
+        return StopWithMessage(*message);
+    }
+    if (argument < 0) {
+        std::string message(text::kRootOfNegativeBefore);
+        message += BlankSignedText(argument);
+        message += text::kRootOfNegativeAfter;
+        return StepStop{Ending::Message, std::move(message)};
+    }
+    return std::nullopt;
+}
+
+/// The root's text as it goes in place of "K(...)".
+std::string RootInPlace(std::string_view w, Pos open, Pos close, std::string rootText) {
+    const int before = At(w, open - 2);
+    if (IsDigit(before) || before == ',') {
+        return "*" + rootText;
+    }
+    if (At(w, close + 1) == '^' && IsSign(before)) {
+        return "(" + rootText + ")";
+    }
+    return rootText;
+}
+
+} // namespace
+
+StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
+    const std::string_view w = state.WorkExpr;
+    const auto argument = ParseNumber(Span(w, open + 1, close - 1));
+    if (!argument) {
+        return StepStop{Ending::Internal, std::string(text::kAnswerPrefix)};
+    }
+    if (auto stop = CheckArgument(*argument)) {
+        return stop;
+    }
+    const auto root = static_cast<float>(std::sqrt(static_cast<double>(*argument)));
+    const std::string rootText = LocaleText(root);
+    const int step = state.NextStep();
+    state.actions.push_back(RootActionLine(step, Span(w, open - 1, close), rootText));
+
+    const std::string inPlace = RootInPlace(w, open, close, rootText);
+    const std::string_view left = Span(w, 1, open - 2);
+    const std::string_view right = Span(w, close + 1, Len(w));
+    state.spliced.clear();
+    state.spliced.reserve(left.size() + inPlace.size() + right.size());
+    state.spliced += left;
+    state.spliced += inPlace;
+    state.spliced += right;
+    state.CommitSplice(step, StepKind::Root);
+    return std::nullopt;
+}
+
+} // namespace tavrix::engine

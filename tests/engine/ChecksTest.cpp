@@ -1,0 +1,117 @@
+// The expression checks: the message and the caret value of the first fault, and whether the
+// lists of the previous run survive (only the bracket checks keep them).
+
+#include "Checks.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <tavrix/engine/Calculate.hpp>
+
+namespace tavrix::engine::test {
+namespace {
+
+constexpr const char* kNoOpening = "Не хватает скобки: ''(''";
+constexpr const char* kNoClosing = "Не хватает скобки: '')''";
+constexpr const char* kEmpty = "Между скобок пусто.";
+constexpr const char* kNoNumber = "Не хватает числа.";
+constexpr const char* kTwoOperations = "Два действия подряд.";
+constexpr const char* kRootBracket = "После корня нужна скобка.";
+
+struct CheckCase {
+    const char* name;
+    std::string field;
+    std::string message;
+    int caret;
+};
+
+std::ostream& operator<<(std::ostream& out, const CheckCase& c) {
+    return out << '"' << c.field << '"';
+}
+
+bool IsBracketMessage(const std::string& message) {
+    return message == kNoOpening || message == kNoClosing || message == kEmpty;
+}
+
+class FailedCheck : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(FailedCheck, ShowsMessageWithCaretAtFault) {
+    const CheckCase& c = GetParam();
+    const CalcRun run = Calculate(c.field);
+    EXPECT_EQ(run.ending, Ending::Check);
+    EXPECT_EQ(run.answerLine, c.message);
+    EXPECT_EQ(run.caret, c.caret);
+    EXPECT_EQ(run.listsEmptied, !IsBracketMessage(c.message));
+    EXPECT_TRUE(run.actions.empty());
+    EXPECT_TRUE(run.remainders.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AcceptanceTable, FailedCheck,
+    testing::Values(CheckCase{"LonePlusFoldsToNothing", "+", kNoNumber, 0},
+                    CheckCase{"LoneMinus", "-", kNoNumber, 1},
+                    CheckCase{"ClosingWithoutOpening", "5)", kNoOpening, 0},
+                    CheckCase{"ScanStopsAtFirstUnpaired", ")(", kNoOpening, 0},
+                    CheckCase{"OpeningWithoutClosing", "((5)", kNoClosing, 4},
+                    CheckCase{"BalanceBeforeEmptiness", "(()", kNoClosing, 3},
+                    CheckCase{"EmptyBrackets", "2*()+1", kEmpty, 3},
+                    CheckCase{"LeadingOperation", "*5", kNoNumber, 0},
+                    CheckCase{"TwoOperations", "5+*3", kTwoOperations, 2},
+                    CheckCase{"MinusAfterOperation", "5*-3", kTwoOperations, 2},
+                    CheckCase{"CaretInFoldedText", "5--*3", kTwoOperations, 2},
+                    CheckCase{"OperationAfterBracket", "(*5)", kNoNumber, 1},
+                    CheckCase{"OperationBeforeBracket", "(5+)", kNoNumber, 3},
+                    CheckCase{"MinusAlone", "(-)", kNoNumber, 2},
+                    CheckCase{"TwoOperationsComeFirst", "(*-5)", kTwoOperations, 2},
+                    CheckCase{"RootWithoutBracket", "K4", kRootBracket, 1},
+                    CheckCase{"RootAtEnd", "5+K", kRootBracket, 3},
+                    CheckCase{"RootAlone", "K", kRootBracket, 1},
+                    CheckCase{"TrailingPower", "5^", kNoNumber, 2}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+// Around the table: the first fault wins, folded text decides, and the end-of-text rules.
+INSTANTIATE_TEST_SUITE_P(
+    Families, FailedCheck,
+    testing::Values(CheckCase{"EmptyText", "", kNoNumber, 0},
+                    CheckCase{"FoldedToLeadingPlus", "--+", kNoNumber, 0},
+                    CheckCase{"DoubleMinusBeforeBracketFoldsToPlus", "(--5)", kNoNumber, 1},
+                    CheckCase{"PlusAfterBracketTyped", "(+5)", kNoNumber, 1},
+                    CheckCase{"TrailingMinus", "5-", kNoNumber, 2},
+                    CheckCase{"TrailingMinusAfterFold", "5+-+-", kNoNumber, 2},
+                    CheckCase{"FirstEmptyPairCounts", "(1)()()", kEmpty, 4},
+                    CheckCase{"ClosingCountedBeforeOpening", "(5))(", kNoOpening, 0},
+                    CheckCase{"EqualsSignBeforeOperation", "=*5", kNoNumber, 1},
+                    CheckCase{"EqualsSignAfterOperation", "2*=5", kNoNumber, 2},
+                    CheckCase{"OperationBeforeClosingFirst", "(2-)K", kNoNumber, 3},
+                    CheckCase{"RootBeforeOperation", "2+K*(3)", kRootBracket, 3},
+                    CheckCase{"CaretShiftsLeftWithFolding", "1---2*/3", kTwoOperations, 4}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+TEST(PassedChecks, GoOnToTheReduction) {
+    for (const char* field : {"-5", "5--3", "5*(-3)", "(-5)", "K(4)", "2(3)"}) {
+        EXPECT_NE(Calculate(field).ending, Ending::Check) << field;
+    }
+}
+
+TEST(BracketChecks, LookAtTheTextAsTyped) {
+    // Folding would not change brackets, but the bracket checks also run before it: a text
+    // with both a bracket fault and an operation fault reports the bracket.
+    const CalcRun run = Calculate("5+*3)");
+    EXPECT_EQ(run.answerLine, kNoOpening);
+    EXPECT_FALSE(run.listsEmptied);
+    EXPECT_EQ(run.workExpr, "5+*3)");
+}
+
+TEST(OperationChecks, LeaveTheFoldedTextInWorkExpr) {
+    const CalcRun run = Calculate("5--*3");
+    EXPECT_EQ(run.workExpr, "5+*3");
+}
+
+TEST(CheckOperations, CaretIsAPositionInTheFoldedText) {
+    const auto failure = CheckOperations("5+*3");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->caret, 2);
+    EXPECT_FALSE(CheckOperations("5+3").has_value());
+}
+
+} // namespace
+} // namespace tavrix::engine::test
