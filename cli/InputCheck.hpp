@@ -1,0 +1,41 @@
+#pragma once
+// What tavrix-calc accepts as an expression: only what the window's expression field can
+// hold. The field takes the expression alphabet and the blank; "E" also appears because a
+// remainder loaded back from the step list may hold a number in exponent form.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tavrix::cli {
+
+/// The expression field holds at most this many characters.
+inline constexpr std::size_t kFieldMaxLength = 32767;
+
+/// Every character an expression may hold.
+inline constexpr std::string_view kAcceptedCharacters = "0123456789,^-+*()/\\KE ";
+
+struct InputRefusal {
+    enum class Kind {
+        Character, ///< a well-formed character outside kAcceptedCharacters
+        BadUtf8,   ///< a byte that does not start or continue a UTF-8 character
+        TooLong,   ///< more characters than the field holds
+    };
+    Kind kind = Kind::Character;
+    std::size_t position = 0; ///< 1-based character position (Character, BadUtf8)
+    char32_t codePoint = 0;   ///< the refused character (Character)
+    unsigned char byte = 0;   ///< the first byte of the broken sequence (BadUtf8)
+    std::size_t length = 0;   ///< the text's length in characters (TooLong)
+
+    friend bool operator==(const InputRefusal&, const InputRefusal&) = default;
+};
+
+/// The first reason to refuse `text`, or nothing when the engine may see it.
+std::optional<InputRefusal> CheckInput(std::string_view text);
+
+/// One line in Russian naming the refused character (as itself and as U+XXXX, or the bad
+/// byte in hex) and its position.
+std::string DescribeRefusal(const InputRefusal& refusal);
+
+} // namespace tavrix::cli

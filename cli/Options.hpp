@@ -1,0 +1,36 @@
+#pragma once
+// The command line of tavrix-calc.
+//
+// An expression may itself begin with "-" (-5+2, -K(4), --5), so only "-" or "--" followed
+// by a lower-case letter, and "--" alone, are options: no expression character is a lower-case
+// letter. Everything after "--" is an expression.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrix::cli {
+
+enum class Mode {
+    Human,   ///< one expression, reported for a person
+    Json,    ///< one JSON object per expression; expressions from stdin when none is given
+    Help,    ///< --help or -h: wins over every other option
+    Version, ///< --version
+};
+
+struct Options {
+    Mode mode = Mode::Human;
+    std::vector<std::string> expressions; ///< as given, in order
+};
+
+struct ParsedOptions {
+    Options options;
+    /// Empty when the command line is good; otherwise why it is bad usage.
+    std::string error;
+};
+
+/// Parses the arguments that follow the program name.
+ParsedOptions ParseOptions(std::span<const std::string_view> args);
+
+} // namespace tavrix::cli

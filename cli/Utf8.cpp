@@ -1,0 +1,54 @@
+#include "cli/Utf8.hpp"
+
+namespace tavrix::cli {
+namespace {
+
+struct LeadByte {
+    std::size_t length = 0;    ///< 0: cannot start a character
+    char32_t bits = 0;         ///< the code point bits the lead byte carries
+    unsigned char low = 0x80;  ///< allowed range of the second byte, which rules out
+    unsigned char high = 0xBF; ///< overlong forms, surrogates and values past U+10FFFF
+};
+
+LeadByte ClassifyLead(unsigned char b) {
+    if (b < 0x80) {
+        return {1, b};
+    }
+    if (b >= 0xC2 && b <= 0xDF) {
+        return {2, char32_t(b & 0x1F)};
+    }
+    if (b >= 0xE0 && b <= 0xEF) {
+        const unsigned char low = b == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = b == 0xED ? 0x9F : 0xBF;
+        return {3, char32_t(b & 0x0F), low, high};
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        const unsigned char low = b == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = b == 0xF4 ? 0x8F : 0xBF;
+        return {4, char32_t(b & 0x07), low, high};
+    }
+    return {};
+}
+
+} // namespace
+
+DecodedChar DecodeUtf8At(std::string_view text, std::size_t offset) {
+    const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const LeadByte lead = ClassifyLead(byteAt(offset));
+    if (lead.length == 0 || offset + lead.length > text.size()) {
+        return {};
+    }
+    char32_t codePoint = lead.bits;
+    for (std::size_t i = 1; i < lead.length; ++i) {
+        const unsigned char b = byteAt(offset + i);
+        const unsigned char low = i == 1 ? lead.low : 0x80;
+        const unsigned char high = i == 1 ? lead.high : 0xBF;
+        if (b < low || b > high) {
+            return {};
+        }
+        codePoint = (codePoint << 6) | char32_t(b & 0x3F);
+    }
+    return {true, codePoint, lead.length};
+}
+
+} // namespace tavrix::cli

@@ -1,0 +1,19 @@
+#pragma once
+// A strict UTF-8 decoder: overlong forms, surrogates and code points past U+10FFFF are
+// invalid, so every refused byte can be named.
+
+#include <cstddef>
+#include <string_view>
+
+namespace tavrix::cli {
+
+struct DecodedChar {
+    bool valid = false;
+    char32_t codePoint = 0;    ///< meaningful only when valid
+    std::size_t byteCount = 1; ///< bytes the character takes; 1 for an invalid byte
+};
+
+/// Decodes the character that starts at `offset` (which must be inside `text`).
+DecodedChar DecodeUtf8At(std::string_view text, std::size_t offset);
+
+} // namespace tavrix::cli

@@ -1,0 +1,63 @@
+#include "cli/Options.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tavrix::cli {
+namespace {
+
+ParsedOptions Parse(std::vector<std::string_view> args) {
+    return ParseOptions(args);
+}
+
+struct GoodCase {
+    std::vector<std::string_view> args;
+    Mode mode;
+    std::vector<std::string> expressions;
+};
+
+TEST(Options, TellsOptionsFromExpressions) {
+    const std::vector<GoodCase> cases = {
+        {{"2+3*4"}, Mode::Human, {"2+3*4"}},
+        // Expressions that start with a minus are not options.
+        {{"-5+2"}, Mode::Human, {"-5+2"}},
+        {{"-K(4)"}, Mode::Human, {"-K(4)"}},
+        {{"--5"}, Mode::Human, {"--5"}},
+        {{"-"}, Mode::Human, {"-"}},
+        {{""}, Mode::Human, {""}},
+        {{"--", "--json"}, Mode::Human, {"--json"}},
+        {{"--json"}, Mode::Json, {}},
+        {{"--json", "1", "-2"}, Mode::Json, {"1", "-2"}},
+        {{"1", "--json"}, Mode::Json, {"1"}},
+        {{"--json", "--", "--help"}, Mode::Json, {"--help"}},
+        {{"-h"}, Mode::Help, {}},
+        {{"--json", "--help", "1"}, Mode::Help, {"1"}},
+        {{"--version"}, Mode::Version, {}},
+    };
+    for (const GoodCase& c : cases) {
+        const ParsedOptions parsed = Parse(c.args);
+        const std::string label = c.args.empty() ? "" : std::string(c.args.front());
+        EXPECT_EQ(parsed.error, "") << label;
+        EXPECT_EQ(parsed.options.mode, c.mode) << label;
+        EXPECT_EQ(parsed.options.expressions, c.expressions) << label;
+    }
+}
+
+TEST(Options, BadUsage) {
+    const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
+        {{}, "не задан пример"},
+        {{"1", "2"}, "ровно один пример"},
+        {{"--frobnicate", "1"}, "«--frobnicate»"},
+        {{"-x"}, "«-x»"},
+        {{"--json=1"}, "«--json=1»"},
+        {{"--help", "--bogus"}, "«--bogus»"},
+    };
+    for (const auto& [args, fragment] : cases) {
+        const ParsedOptions parsed = Parse(args);
+        EXPECT_NE(parsed.error.find(fragment), std::string::npos) << "error was: " << parsed.error;
+    }
+}
+
+} // namespace
+} // namespace tavrix::cli
