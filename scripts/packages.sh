@@ -1,0 +1,54 @@
+# shellcheck shell=bash
+# Sourced by run.sh and test.sh: installs the Debian packages a step needs when they are
+# missing. Nothing is fetched from anywhere but the system's own package sources.
+
+# Prints the names among "$@" that dpkg does not have installed.
+missing_packages() {
+    local name status
+    for name in "$@"; do
+        status="$(dpkg-query -W -f='${db:Status-Status}' "$name" 2>/dev/null || true)"
+        if [[ "$status" != "installed" ]]; then
+            printf '%s\n' "$name"
+        fi
+    done
+}
+
+# Installs the missing ones among "$@", as root or through sudo.
+ensure_packages() {
+    local missing
+    mapfile -t missing < <(missing_packages "$@")
+    if ((${#missing[@]} == 0)); then
+        return 0
+    fi
+    local -a as_root=()
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Missing packages: ${missing[*]}" >&2
+            echo "Run this script as root, or install sudo, to have them installed." >&2
+            return 1
+        fi
+        as_root=(sudo)
+    fi
+    echo "==> Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# What building and starting the calculator needs. qt6-base-dev brings the platform plugins;
+# qt6-translations-l10n gives Qt's own buttons their Russian captions; fonts-dejavu-core makes
+# sure a Cyrillic font exists on a machine that has no desktop installed.
+readonly RUN_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
+    nlohmann-json3-dev
+)
+
+# What the tests, the benchmark and the fuzzer add. libclang-rt-14-dev holds libFuzzer and the
+# sanitizer runtimes for clang; clang only recommends it.
+# shellcheck disable=SC2034 # used by test.sh
+readonly TEST_PACKAGES=(
+    "${RUN_PACKAGES[@]}"
+    libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-14-dev
+)
