@@ -1,0 +1,113 @@
+// The entry rules on their own: what pasting keeps, which character a key types, and what a
+// line of the remainder list loads.
+
+#include "ui/EntryFilter.hpp"
+
+#include "QtPrinting.hpp"
+
+#include <gtest/gtest.h>
+
+namespace tavrix::ui {
+namespace {
+
+struct PasteCase {
+    const char16_t* name;
+    const char16_t* clipboard;
+    const char16_t* pasted;
+};
+
+class FilterPastedTest : public ::testing::TestWithParam<PasteCase> {};
+
+TEST_P(FilterPastedTest, KeepsExpressionCharactersAndTurnsRootLettersIntoK) {
+    const PasteCase& c = GetParam();
+    EXPECT_EQ(FilterPasted(QStringView(c.clipboard)), Q(c.pasted))
+        << QString::fromUtf16(c.name).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FilterPastedTest,
+    ::testing::Values(PasteCase{u"point, blank and Cyrillic root", u"2.5 + к(4)", u"25+K(4)"},
+                      PasteCase{u"all four root letters", u"KkКк", u"KKKK"},
+                      PasteCase{u"no brackets added after a root", u"k", u"K"},
+                      PasteCase{u"equals sign dropped, not typed as plus", u"2=3", u"23"},
+                      PasteCase{u"line breaks and tabs dropped", u"1\r\n2\t3\n", u"123"},
+                      PasteCase{u"every accepted character kept", u"0123456789,^-+*()/\\",
+                                u"0123456789,^-+*()/\\"},
+                      PasteCase{u"typed root letters are not pasted ones", u"Лл", u""},
+                      PasteCase{u"nothing usable", u"abc xyz", u""}));
+
+struct TypedCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char16_t* text;
+    std::optional<char16_t> typed;
+};
+
+class TypedCharacterTest : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedCharacterTest, MapsKeyEventsToTypedCharacters) {
+    const TypedCase& c = GetParam();
+    const auto typed = TypedCharacter(c.key, c.modifiers, QStringView(c.text));
+    ASSERT_EQ(typed.has_value(), c.typed.has_value()) << c.name;
+    if (typed) {
+        EXPECT_EQ(typed->unicode(), *c.typed) << c.name;
+    }
+}
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedCharacterTest,
+    ::testing::Values(
+        TypedCase{"digit", Qt::Key_7, kNone, u"7", u'7'},
+        TypedCase{"Cyrillic letter", Qt::Key_unknown, kNone, u"л", u'л'},
+        TypedCase{"Return", Qt::Key_Return, kNone, u"\r", u'\r'},
+        TypedCase{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, u"\r", u'\r'},
+        TypedCase{"Backspace", Qt::Key_Backspace, kNone, u"\b", u'\b'},
+        TypedCase{"keypad decimal point", Qt::Key_Period, Qt::KeypadModifier, u".", u','},
+        TypedCase{"keypad decimal comma", Qt::Key_Comma, Qt::KeypadModifier, u",", u','},
+        TypedCase{"main-keyboard point stays a point", Qt::Key_Period, kNone, u".", u'.'},
+        TypedCase{"Ctrl+C types its control character", Qt::Key_C, Qt::ControlModifier, u"c",
+                  u'\x03'},
+        TypedCase{"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, u"\x1a", u'\x1a'},
+        TypedCase{"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier, u"", u'\x7f'},
+        TypedCase{"Ctrl+digit types nothing", Qt::Key_1, Qt::ControlModifier, u"1", std::nullopt},
+        TypedCase{"Alt+digit types nothing", Qt::Key_1, Qt::AltModifier, u"1", std::nullopt},
+        TypedCase{"Delete types nothing", Qt::Key_Delete, kNone, u"\x7f", std::nullopt},
+        TypedCase{"F1 types nothing", Qt::Key_F1, kNone, u"", std::nullopt},
+        TypedCase{"Shift alone types nothing", Qt::Key_Shift, Qt::ShiftModifier, u"",
+                  std::nullopt}));
+
+TEST(RemainderOf, TakesEverythingAfterTheStepLabel) {
+    EXPECT_EQ(RemainderOf(u" 3) 2+12"), Q(u"2+12"));
+    EXPECT_EQ(RemainderOf(u" 12) 5"), Q(u"5")) << "several digits: only the first ) counts";
+    EXPECT_EQ(RemainderOf(u" 1) (3+4)*2"), Q(u"(3+4)*2"));
+    EXPECT_EQ(RemainderOf(u" 1)  4"), Q(u" 4")) << "a root step's line keeps its second blank";
+}
+
+TEST(RemainderOf, LinesWithNothingAfterTheLabelLoadNothing) {
+    EXPECT_EQ(RemainderOf(u""), Q(u""));
+    EXPECT_EQ(RemainderOf(u")"), Q(u""));
+    EXPECT_EQ(RemainderOf(u" 1) "), Q(u""));
+    EXPECT_EQ(RemainderOf(u" 1)"), Q(u""));
+}
+
+TEST(RemainderOf, LineWithoutBracketDropsItsFirstCharacter) {
+    EXPECT_EQ(RemainderOf(u"x25"), Q(u"25"));
+}
+
+TEST(KeypadInsertion, EveryKeyInsertsItsCharacterAndTheRootItsBrackets) {
+    const QString expected[] = {Q(u"0"), Q(u"1"),  Q(u"2"), Q(u"3"),   Q(u"4"), Q(u"5"), Q(u"6"),
+                                Q(u"7"), Q(u"8"),  Q(u"9"), Q(u","),   Q(u"+"), Q(u"-"), Q(u"*"),
+                                Q(u"/"), Q(u"\\"), Q(u"^"), Q(u"K()"), Q(u"("), Q(u")")};
+    for (int index = 0; index < kEqualsKey; ++index) {
+        EXPECT_EQ(KeypadInsertion(index), expected[index]) << "key " << index;
+    }
+    EXPECT_EQ(KeypadInsertion(kEqualsKey), QString()) << "the = key calculates, it inserts nothing";
+    EXPECT_EQ(CaretAdvance(u"K()"), 2);
+    EXPECT_EQ(CaretAdvance(u"("), 1);
+}
+
+} // namespace
+} // namespace tavrix::ui

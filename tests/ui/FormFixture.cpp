@@ -1,0 +1,155 @@
+#include "FormFixture.hpp"
+
+#include "ui/StepListModel.hpp"
+
+#include <QDialog>
+#include <QListView>
+#include <QMetaObject>
+
+namespace tavrix::ui::testing {
+
+void FakeDialogs::showError(QWidget* parent, const QString& title, const QString& text) {
+    auto* answer = parent ? parent->findChild<QLabel*>(QStringLiteral("Otvet")) : nullptr;
+    auto* actions = parent ? parent->findChild<QListView*>(QStringLiteral("DirC")) : nullptr;
+    errors.push_back(ShownError{parent, title, text, answer ? answer->text() : QString(),
+                                actions ? actions->model()->rowCount() : -1});
+}
+
+bool FakeDialogs::askYesNo(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) {
+    ++questions;
+    return true;
+}
+
+void FakeOpener::OpenDocument(const QString& document) {
+    opened.append(document);
+    cursorsDuring.push_back(window ? window->cursor().shape() : Qt::ArrowCursor);
+}
+
+ModalGuard::ModalGuard() {
+    qApp->installEventFilter(this);
+}
+
+ModalGuard::~ModalGuard() {
+    qApp->removeEventFilter(this);
+}
+
+bool ModalGuard::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->isModal()) {
+            shown.append(widget->windowTitle());
+            if (auto* dialog = qobject_cast<QDialog*>(widget)) {
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+Form::Form(std::int32_t replaceFlag) {
+    declare.ReplaceFlag = replaceFlag;
+    FormServices services{declare,
+                          dialogs,
+                          opener,
+                          clipboard,
+                          kContact,
+                          [this](QWidget*) { ++aboutCalls; },
+                          [this](QWidget*) {
+                              ++saveSettingsCalls;
+                              return saveSettingsAnswer;
+                          }};
+    window_ = std::make_unique<frmForma>(std::move(services));
+    window_->syncReplaceCheck();
+    opener.window = window_.get();
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowActive(window_.get())) {
+        qWarning("the main window did not become active");
+    }
+    primer().setFocus();
+}
+
+Form::~Form() {
+    // Let the window go without asking anything.
+    saveSettingsAnswer = 0;
+}
+
+ExpressionField& Form::primer() const {
+    return *window_->findChild<ExpressionField*>(QStringLiteral("Primer"));
+}
+
+QLabel& Form::otvet() const {
+    return *window_->findChild<QLabel*>(QStringLiteral("Otvet"));
+}
+
+StepListView& Form::list(const char* name) const {
+    return *window_->findChild<StepListView*>(QString::fromLatin1(name));
+}
+
+KeyLabel& Form::key(int index) const {
+    return *window_->findChild<KeyLabel*>(QStringLiteral("Knopka%1").arg(index));
+}
+
+QAction& Form::action(const char* name) const {
+    return *window_->findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void Form::type(const QString& text) const {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(&primer(), c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, &primer(), Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        }
+    }
+}
+
+void Form::pressEnter() const {
+    QTest::keyClick(&primer(), Qt::Key_Return);
+}
+
+void Form::clickKey(int index, Qt::MouseButton button) const {
+    QTest::mouseClick(&key(index), button);
+}
+
+void Form::setField(const QString& text, int caret) const {
+    type(text);
+    primer().setCaret(caret);
+}
+
+QStringList Form::lines(const char* listName) const {
+    QStringList result;
+    const QAbstractItemModel* model = list(listName).model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        result.append(model->index(row, 0).data(StepListModel::kLineRole).toString());
+    }
+    return result;
+}
+
+void Form::selectLine(const char* listName, int row) const {
+    StepListView& view = list(listName);
+    const QModelIndex index = view.model()->index(row, 0);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
+}
+
+} // namespace tavrix::ui::testing
+
+namespace tavrix::ui::testing {
+
+void Form::openEditMenu() const {
+    QMenu* edit = window_->findChild<QMenu*>(QStringLiteral("Edit"));
+    emit edit->aboutToShow();
+}
+
+bool Form::choose(const char* entry) const {
+    openEditMenu();
+    QAction& chosen = action(entry);
+    if (!chosen.isEnabled()) {
+        return false;
+    }
+    chosen.trigger();
+    return true;
+}
+
+} // namespace tavrix::ui::testing

@@ -1,0 +1,125 @@
+#pragma once
+// A main window on recording fakes, for the window tests: the dialogs, the document opener
+// and the clipboard record what they are asked, and nothing modal is ever shown. A guard
+// fails the test if some other modal window appears anyway.
+
+#include "app/Declare.hpp"
+#include "app/Dialogs.hpp"
+#include "app/DocumentOpener.hpp"
+#include "ui/Clipboard.hpp"
+#include "ui/ExpressionField.hpp"
+#include "ui/KeyLabel.hpp"
+#include "ui/StepListView.hpp"
+#include "ui/frmForma.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tavrix::ui::testing {
+
+struct ShownError {
+    QWidget* parent = nullptr;
+    QString title;
+    QString text;
+    /// What the window showed while the box was up.
+    QString answerLine;
+    int actionLines = 0;
+};
+
+class FakeDialogs final : public app::Dialogs {
+public:
+    void showError(QWidget* parent, const QString& title, const QString& text) override;
+    bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
+
+    std::vector<ShownError> errors;
+    int questions = 0;
+};
+
+class FakeOpener final : public app::DocumentOpener {
+public:
+    void OpenDocument(const QString& document) override;
+
+    QStringList opened;
+    /// The main window's cursor while each document was being opened.
+    std::vector<Qt::CursorShape> cursorsDuring;
+    QWidget* window = nullptr;
+};
+
+class FakeClipboard final : public Clipboard {
+public:
+    bool hasText() const override { return text_.has_value(); }
+    QString text() const override { return text_.value_or(QString()); }
+    void setText(const QString& text) override {
+        text_ = text;
+        ++writes;
+    }
+
+    void hold(std::optional<QString> text) { text_ = std::move(text); }
+    int writes = 0;
+
+private:
+    std::optional<QString> text_;
+};
+
+/// Fails the running test on any modal window, and closes it so that the test goes on.
+class ModalGuard final : public QObject {
+public:
+    ModalGuard();
+    ~ModalGuard() override;
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+/// One window with its fakes, shown and active.
+class Form {
+public:
+    explicit Form(std::int32_t replaceFlag = 1);
+    ~Form();
+
+    frmForma& window() { return *window_; }
+    ExpressionField& primer() const;
+    QLabel& otvet() const;
+    StepListView& list(const char* name) const;
+    KeyLabel& key(int index) const;
+    QAction& action(const char* name) const;
+    const EditHistory& history() const { return window_->history(); }
+
+    /// Types each character into the field as the keyboard would, Cyrillic letters included.
+    void type(const QString& text) const;
+    void pressEnter() const;
+    void clickKey(int index, Qt::MouseButton button = Qt::LeftButton) const;
+    /// The field's text and caret after typing `text` into it from empty.
+    void setField(const QString& text, int caret) const;
+    /// The lines a list shows, in order.
+    QStringList lines(const char* listName) const;
+    void selectLine(const char* listName, int row) const;
+    /// Opens the Edit menu, which sets the enabled states of its entries.
+    void openEditMenu() const;
+    /// Opens the Edit menu and chooses the entry, as a user would. Returns false, choosing
+    /// nothing, when the entry is disabled.
+    bool choose(const char* entry) const;
+
+    app::Declare declare;
+    FakeDialogs dialogs;
+    FakeOpener opener;
+    FakeClipboard clipboard;
+    std::int16_t saveSettingsAnswer = 0;
+    int saveSettingsCalls = 0;
+    int aboutCalls = 0;
+
+private:
+    std::unique_ptr<frmForma> window_;
+};
+
+inline const QString kContact = QStringLiteral("tavrix@example.org");
+
+} // namespace tavrix::ui::testing

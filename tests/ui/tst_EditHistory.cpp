@@ -1,0 +1,143 @@
+// The edit history as the window drives it: what typing records and with which caret, Undo
+// and Redo through the menu restoring text and caret, the keypad's whole-text writes, the
+// shift when the history is full, Undo after an answer replaced the expression, and the
+// field's tooltip.
+
+#include "FormFixture.hpp"
+
+using namespace tavrix::ui;
+using namespace tavrix::ui::testing;
+
+class EditHistoryWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        guard_ = std::make_unique<ModalGuard>();
+        form_ = std::make_unique<Form>();
+    }
+    void cleanup() {
+        form_.reset();
+        QVERIFY2(guard_->shown.isEmpty(), qPrintable(guard_->shown.join(u", ")));
+        guard_.reset();
+    }
+
+    void typingRecordsEachTextWithItsCaret();
+    void undoAndRedoRestoreTextAndCaret();
+    void undoingToTheStartEmptiesTheField();
+    void keypadWriteIsRecordedWithCaretZero();
+    void theHundredAndFirstChangeDropsTheEmptyStart();
+    void undoAfterAReplacedAnswerBringsBackTheExpression();
+    void tooltipFollowsTheText();
+
+private:
+    void undo() const { QVERIFY(form_->choose("EditUndo")); }
+    void redo() const { QVERIFY(form_->choose("EditRedo")); }
+    std::unique_ptr<ModalGuard> guard_;
+    std::unique_ptr<Form> form_;
+};
+
+void EditHistoryWindowTest::typingRecordsEachTextWithItsCaret() {
+    form_->type(QStringLiteral("1+2"));
+    const EditHistory& history = form_->history();
+    QCOMPARE(history.pos(), 3);
+    QCOMPARE(history.slot(1).text, QStringLiteral("1"));
+    QCOMPARE(history.slot(1).caret, 1);
+    QCOMPARE(history.slot(2).text, QStringLiteral("1+"));
+    QCOMPARE(history.slot(2).caret, 2);
+    QCOMPARE(history.slot(3).text, QStringLiteral("1+2"));
+    QCOMPARE(history.slot(3).caret, 3);
+
+    // A typed root is a whole-text write: recorded with the caret at 0.
+    form_->type(QStringLiteral("k"));
+    QCOMPARE(history.slot(4).text, QStringLiteral("1+2K()"));
+    QCOMPARE(history.slot(4).caret, 0);
+}
+
+void EditHistoryWindowTest::undoAndRedoRestoreTextAndCaret() {
+    form_->type(QStringLiteral("1+2"));
+    ExpressionField& primer = form_->primer();
+
+    undo();
+    QCOMPARE(primer.text(), QStringLiteral("1+"));
+    QCOMPARE(primer.caret(), 2);
+    undo();
+    QCOMPARE(primer.text(), QStringLiteral("1"));
+    QCOMPARE(primer.caret(), 1);
+    redo();
+    QCOMPARE(primer.text(), QStringLiteral("1+"));
+    QCOMPARE(form_->history().editState(), EditHistory::kEdited);
+
+    form_->type(QStringLiteral("5"));
+    QCOMPARE(form_->history().slot(3).text, QStringLiteral("1+5"));
+    QCOMPARE(form_->history().top(), 3);
+    form_->openEditMenu();
+    QVERIFY(!form_->action("EditRedo").isEnabled());
+}
+
+void EditHistoryWindowTest::undoingToTheStartEmptiesTheField() {
+    form_->type(QStringLiteral("12"));
+    undo();
+    undo();
+    QCOMPARE(form_->primer().text(), QString());
+    QCOMPARE(form_->primer().caret(), 0);
+    form_->openEditMenu();
+    QVERIFY(!form_->action("EditUndo").isEnabled());
+    QVERIFY(form_->action("EditRedo").isEnabled());
+}
+
+void EditHistoryWindowTest::keypadWriteIsRecordedWithCaretZero() {
+    form_->clickKey(7);
+    QCOMPARE(form_->primer().caret(), 1);
+    QCOMPARE(form_->history().slot(1).caret, 0);
+
+    form_->type(QStringLiteral("+"));
+    undo();
+    QCOMPARE(form_->primer().text(), QStringLiteral("7"));
+    QCOMPARE(form_->primer().caret(), 0);
+}
+
+void EditHistoryWindowTest::theHundredAndFirstChangeDropsTheEmptyStart() {
+    for (int n = 0; n < 100; ++n) {
+        form_->type(QStringLiteral("1"));
+    }
+    QCOMPARE(form_->history().pos(), 100);
+    form_->type(QStringLiteral("1"));
+    QCOMPARE(form_->history().pos(), 100);
+
+    int undos = 0;
+    while (form_->choose("EditUndo")) {
+        ++undos;
+    }
+    QCOMPARE(undos, 100);
+    QCOMPARE(form_->primer().text(), QStringLiteral("1"));
+    QCOMPARE(form_->primer().caret(), 1);
+}
+
+void EditHistoryWindowTest::undoAfterAReplacedAnswerBringsBackTheExpression() {
+    form_->type(QStringLiteral("2+3*4"));
+    form_->pressEnter();
+    QCOMPARE(form_->primer().text(), QStringLiteral("14"));
+    const EditHistory& history = form_->history();
+    QCOMPARE(history.slot(history.pos()).text, QStringLiteral("14"));
+    QCOMPARE(history.slot(history.pos()).caret, 0);
+    QCOMPARE(history.editState(), EditHistory::kAnswered);
+
+    undo();
+    QCOMPARE(form_->primer().text(), QStringLiteral("2+3*4"));
+    QCOMPARE(form_->primer().caret(), 5);
+    QCOMPARE(history.editState(), EditHistory::kEdited);
+
+    form_->pressEnter(); // the restored expression calculates again
+    QCOMPARE(form_->primer().text(), QStringLiteral("14"));
+}
+
+void EditHistoryWindowTest::tooltipFollowsTheText() {
+    form_->type(QStringLiteral("2+"));
+    QCOMPARE(form_->primer().toolTip(), QStringLiteral("2+"));
+    undo();
+    QCOMPARE(form_->primer().toolTip(), QStringLiteral("2"));
+}
+
+QTEST_MAIN(EditHistoryWindowTest)
+#include "tst_EditHistory.moc"

@@ -1,0 +1,306 @@
+// The Edit menu: its enabling when it opens, Copy, the filtered Paste, Delete, Select all,
+// the brackets command, the replace option, the shortcuts (which act only when their entry's
+// condition holds, re-checked at the key), and the field's context menu.
+
+#include "FormFixture.hpp"
+
+#include <QTimer>
+
+using namespace tavrix::ui;
+using namespace tavrix::ui::testing;
+
+namespace {
+
+struct Enabled {
+    bool undo, redo, copy, paste, remove;
+};
+
+} // namespace
+
+class EditMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        guard_ = std::make_unique<ModalGuard>();
+        form_ = std::make_unique<Form>();
+    }
+    void cleanup() {
+        form_.reset();
+        QVERIFY2(guard_->shown.isEmpty(), qPrintable(guard_->shown.join(u", ")));
+        guard_.reset();
+    }
+
+    void entriesAreEnabledWhenTheMenuOpens();
+    void copyPutsTheSelectionOnTheClipboard();
+    void paste_data();
+    void paste();
+    void deleteRemovesTheSelection();
+    void deleteDoesNothingWhileAListIsActive();
+    void selectAllLeavesTheFocusWhereItIs();
+    void skopki_data();
+    void skopki();
+    void replaceOption_data();
+    void replaceOption();
+    void shortcutsRecheckTheirConditionAtTheKey();
+    void shortcutsActWithoutTheMenuEverOpening();
+    void delWithoutASelectionDeletesTheNextCharacter();
+    void contextMenuOffersTheEditEntries();
+
+private:
+    Enabled enabledEntries() const;
+    std::unique_ptr<ModalGuard> guard_;
+    std::unique_ptr<Form> form_;
+};
+
+Enabled EditMenuTest::enabledEntries() const {
+    return Enabled{form_->action("EditUndo").isEnabled(), form_->action("EditRedo").isEnabled(),
+                   form_->action("EditCopy").isEnabled(), form_->action("EditPaste").isEnabled(),
+                   form_->action("EditDelete").isEnabled()};
+}
+
+#define COMPARE_ENABLED(actual, u, r, c, p, d)                                                     \
+    do {                                                                                           \
+        const Enabled e = (actual);                                                                \
+        QCOMPARE(e.undo, u);                                                                       \
+        QCOMPARE(e.redo, r);                                                                       \
+        QCOMPARE(e.copy, c);                                                                       \
+        QCOMPARE(e.paste, p);                                                                      \
+        QCOMPARE(e.remove, d);                                                                     \
+    } while (false)
+
+void EditMenuTest::entriesAreEnabledWhenTheMenuOpens() {
+    form_->clipboard.hold(QStringLiteral("5"));
+    COMPARE_ENABLED(enabledEntries(), false, false, false, false, false);
+
+    form_->type(QStringLiteral("12"));
+    COMPARE_ENABLED(enabledEntries(), false, false, false, false, false); // not opened yet
+    form_->openEditMenu();
+    COMPARE_ENABLED(enabledEntries(), true, false, false, true, false);
+
+    form_->primer().selectAll();
+    form_->clipboard.hold(std::nullopt);
+    form_->openEditMenu();
+    COMPARE_ENABLED(enabledEntries(), true, false, true, false, true);
+
+    QVERIFY(form_->choose("EditUndo"));
+    form_->openEditMenu();
+    COMPARE_ENABLED(enabledEntries(), true, true, false, false, false);
+
+    for (const char* always : {"EditAll", "EditSkopki", "EditPrimerOtvet"}) {
+        QVERIFY2(form_->action(always).isEnabled(), always);
+    }
+}
+
+void EditMenuTest::copyPutsTheSelectionOnTheClipboard() {
+    form_->type(QStringLiteral("2+34"));
+    form_->primer().setSelection(2, 2);
+    QVERIFY(form_->choose("EditCopy"));
+    QCOMPARE(form_->clipboard.text(), QStringLiteral("34"));
+    QCOMPARE(form_->primer().text(), QStringLiteral("2+34"));
+}
+
+void EditMenuTest::paste_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+
+    QTest::newRow("filtered into the empty field") << "2.5 + к(4)"
+                                                   << "" << 0 << 0 << "25+K(4)" << 7;
+    QTest::newRow("inserted at the caret") << "+1"
+                                           << "23" << 1 << 0 << "2+13" << 3;
+    QTest::newRow("replaces the selection") << "9"
+                                            << "1234" << 1 << 2 << "194" << 2;
+    QTest::newRow("nothing usable deletes the selection") << "abc"
+                                                          << "34" << 0 << 2 << "" << 0;
+    QTest::newRow("= is not typed as +") << "="
+                                         << "1" << 1 << 0 << "1" << 1;
+}
+
+void EditMenuTest::paste() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, start);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    form_->setField(start, selectionStart);
+    form_->primer().setSelection(selectionStart, selectionLength);
+    form_->clipboard.hold(clipboard);
+    const int recorded = form_->history().pos();
+
+    QVERIFY(form_->choose("EditPaste"));
+
+    QTEST(form_->primer().text(), "text");
+    QTEST(form_->primer().caret(), "caret");
+    QCOMPARE(form_->history().pos(), recorded + 1);
+    QCOMPARE(form_->history().slot(recorded + 1).caret, form_->primer().caret());
+}
+
+void EditMenuTest::deleteRemovesTheSelection() {
+    form_->type(QStringLiteral("2+34"));
+    form_->primer().setSelection(1, 2);
+    QVERIFY(form_->choose("EditDelete"));
+    QCOMPARE(form_->primer().text(), QStringLiteral("24"));
+    QCOMPARE(form_->primer().caret(), 1);
+    QCOMPARE(form_->history().slot(form_->history().pos()).text, QStringLiteral("24"));
+}
+
+void EditMenuTest::deleteDoesNothingWhileAListIsActive() {
+    form_->type(QStringLiteral("12"));
+    form_->list("DirPr").setFocus();
+    form_->primer().selectAll(); // the field drops its selection when it loses the focus
+
+    QVERIFY(form_->choose("EditDelete"));
+    QTest::keyClick(&form_->list("DirPr"), Qt::Key_Delete);
+
+    QCOMPARE(form_->primer().text(), QStringLiteral("12"));
+}
+
+void EditMenuTest::selectAllLeavesTheFocusWhereItIs() {
+    form_->type(QStringLiteral("2+3"));
+    form_->list("DirC").setFocus();
+    QVERIFY(form_->choose("EditAll"));
+    QCOMPARE(form_->primer().selectionStart(), 0);
+    QCOMPARE(form_->primer().selectedText(), QStringLiteral("2+3"));
+    QCOMPARE(QApplication::focusWidget(), &form_->list("DirC"));
+}
+
+void EditMenuTest::skopki_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caretAfter");
+
+    QTest::newRow("caret stays beside its character") << "2+3" << 3 << "(2+3)" << 4;
+    QTest::newRow("caret at the start") << "12" << 0 << "(12)" << 1;
+    QTest::newRow("empty field") << "" << 0 << "()" << 1;
+}
+
+void EditMenuTest::skopki() {
+    QFETCH(QString, start);
+    QFETCH(int, caret);
+    form_->setField(start, caret);
+    QVERIFY(form_->choose("EditSkopki"));
+    QTEST(form_->primer().text(), "text");
+    QTEST(form_->primer().caret(), "caretAfter");
+}
+
+void EditMenuTest::replaceOption_data() {
+    QTest::addColumn<int>("flag");
+    QTest::addColumn<int>("toggled");
+    QTest::addColumn<bool>("checked");
+
+    QTest::newRow("on to off") << 1 << 0 << false;
+    QTest::newRow("off to on") << 0 << 1 << true;
+    QTest::newRow("a hand-edited 2") << 2 << -1 << true;
+}
+
+void EditMenuTest::replaceOption() {
+    QFETCH(int, flag);
+    form_->declare.ReplaceFlag = flag;
+    form_->window().syncReplaceCheck();
+    QAction& option = form_->action("EditPrimerOtvet");
+    QCOMPARE(option.isChecked(), flag != 0);
+
+    QVERIFY(form_->choose("EditPrimerOtvet"));
+    QTEST(static_cast<int>(form_->declare.ReplaceFlag), "toggled");
+    QTEST(option.isChecked(), "checked");
+
+    QVERIFY(form_->choose("EditPrimerOtvet"));
+    QCOMPARE(static_cast<int>(form_->declare.ReplaceFlag), flag);
+    QCOMPARE(option.isChecked(), flag != 0);
+}
+
+void EditMenuTest::shortcutsRecheckTheirConditionAtTheKey() {
+    // Each entry was enabled when the menu last opened; its condition fails by the time
+    // its key is pressed, and the key does nothing.
+    ExpressionField& primer = form_->primer();
+    form_->type(QStringLiteral("12"));
+    primer.selectAll();
+    form_->clipboard.hold(QStringLiteral("old"));
+    QVERIFY(form_->choose("EditUndo"));
+    form_->openEditMenu();
+    COMPARE_ENABLED(enabledEntries(), true, true, false, true, false);
+    QVERIFY(form_->choose("EditRedo"));
+    primer.selectAll();
+    form_->openEditMenu();
+    COMPARE_ENABLED(enabledEntries(), true, false, true, true, true);
+
+    primer.setCaret(0);
+    QTest::keyClick(&primer, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(form_->clipboard.text(), QStringLiteral("old")); // nothing selected: untouched
+    QCOMPARE(form_->clipboard.writes, 0);
+
+    form_->clipboard.hold(std::nullopt);
+    QTest::keyClick(&primer, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(primer.text(), QStringLiteral("12")); // no text to paste: nothing happens
+
+    QTest::keyClick(&primer, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(primer.text(), QStringLiteral("12")); // nothing to redo
+    QCOMPARE(form_->history().pos(), 2);
+
+    QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(primer.text(), QString());
+    QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier); // at slot 0 already
+    QCOMPARE(primer.text(), QString());
+    QCOMPARE(form_->history().pos(), 0);
+}
+
+void EditMenuTest::shortcutsActWithoutTheMenuEverOpening() {
+    ExpressionField& primer = form_->primer();
+    form_->type(QStringLiteral("12"));
+
+    QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(primer.text(), QStringLiteral("1"));
+    QTest::keyClick(&primer, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(primer.text(), QStringLiteral("12"));
+    QTest::keyClick(&primer, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(primer.selectedText(), QStringLiteral("12"));
+    QTest::keyClick(&primer, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(form_->clipboard.text(), QStringLiteral("12"));
+
+    form_->clipboard.hold(QStringLiteral("к5"));
+    QTest::keyClick(&primer, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(primer.text(), QStringLiteral("K5"));
+    QTest::keyClick(&primer, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(primer.text(), QStringLiteral("(K5)"));
+
+    primer.setSelection(1, 1);
+    QTest::keyClick(&primer, Qt::Key_Delete);
+    QCOMPARE(primer.text(), QStringLiteral("(5)"));
+    QCOMPARE(primer.caret(), 1);
+}
+
+void EditMenuTest::delWithoutASelectionDeletesTheNextCharacter() {
+    form_->setField(QStringLiteral("123"), 0);
+    form_->primer().selectAll();
+    form_->openEditMenu(); // enables Delete for the selection that is about to go
+    form_->primer().setCaret(1);
+
+    QTest::keyClick(&form_->primer(), Qt::Key_Delete);
+
+    QCOMPARE(form_->primer().text(), QStringLiteral("13"));
+    QCOMPARE(form_->history().slot(form_->history().pos()).text, QStringLiteral("13"));
+}
+
+void EditMenuTest::contextMenuOffersTheEditEntries() {
+    form_->type(QStringLiteral("12"));
+    QList<QAction*> offered;
+    QTimer::singleShot(0, this, [&offered] {
+        if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            offered = popup->actions();
+            popup->close();
+        }
+    });
+    emit form_->primer().customContextMenuRequested(QPoint(5, 5));
+
+    QVERIFY(offered.contains(&form_->action("EditUndo")));
+    QVERIFY(offered.contains(&form_->action("EditPaste")));
+    QVERIFY2(form_->action("EditUndo").isEnabled(), "enabled before the menu opened");
+}
+
+QTEST_MAIN(EditMenuTest)
+#include "tst_EditMenu.moc"

@@ -1,0 +1,134 @@
+// Whole calculations through the window: the answer with the replace option on and off, a
+// failed check moving the caret and the focus, a message, and the internal-error box.
+
+#include "FormFixture.hpp"
+
+using namespace tavrix::ui;
+using namespace tavrix::ui::testing;
+
+class RunsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { guard_ = std::make_unique<ModalGuard>(); }
+    void cleanup() {
+        form_.reset();
+        QVERIFY2(guard_->shown.isEmpty(), qPrintable(guard_->shown.join(u", ")));
+        guard_.reset();
+    }
+
+    void answer_data();
+    void answer();
+    void failedCheckMovesCaretAndFocus_data();
+    void failedCheckMovesCaretAndFocus();
+    void messageLeavesTheFieldForAnotherTry();
+    void longestMessageIsReadWhole();
+    void internalErrorShowsTheBoxOverTheStepsDone();
+
+private:
+    std::unique_ptr<ModalGuard> guard_;
+    std::unique_ptr<Form> form_;
+};
+
+void RunsTest::answer_data() {
+    QTest::addColumn<int>("replaceFlag");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("caret");
+
+    QTest::newRow("option on: the answer replaces the expression") << 1 << "14" << 2;
+    QTest::newRow("option off: the expression stays") << 0 << "2+3*4" << 5;
+    QTest::newRow("only exactly 1 replaces") << 2 << "2+3*4" << 5;
+}
+
+void RunsTest::answer() {
+    QFETCH(int, replaceFlag);
+    form_ = std::make_unique<Form>(replaceFlag);
+    form_->type(QStringLiteral("2+3*4"));
+    const int recorded = form_->history().pos();
+
+    form_->pressEnter();
+
+    QCOMPARE(form_->lines("DirC"),
+             QStringList({QStringLiteral(" 1) 3*4= 12"), QStringLiteral(" 2) 2+12= 14")}));
+    QCOMPARE(form_->lines("DirPr"),
+             QStringList({QStringLiteral(" 1) 2+12"), QStringLiteral(" 2) 14")}));
+    QCOMPARE(form_->otvet().text(), QStringLiteral("Ответ: 14"));
+    QTEST(form_->primer().text(), "field");
+    QTEST(form_->primer().caret(), "caret");
+    QCOMPARE(form_->history().editState(), EditHistory::kAnswered);
+    QCOMPARE(form_->history().pos(), recorded + (replaceFlag == 1 ? 1 : 0));
+}
+
+void RunsTest::failedCheckMovesCaretAndFocus_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("caret");
+
+    QTest::newRow("two operations") << "5+*3"
+                                    << "Два действия подряд." << 2;
+    QTest::newRow("missing bracket") << "((5)"
+                                     << "Не хватает скобки: '')''" << 4;
+    QTest::newRow("root without bracket") << "5+K"
+                                          << "После корня нужна скобка." << 3;
+}
+
+void RunsTest::failedCheckMovesCaretAndFocus() {
+    QFETCH(QString, expression);
+    form_ = std::make_unique<Form>();
+    form_->primer().assignText(expression);
+    form_->list("DirC").setFocus();
+
+    form_->clickKey(kEqualsKey);
+
+    QTEST(form_->otvet().text(), "message");
+    QTEST(form_->primer().caret(), "caret");
+    QCOMPARE(QApplication::focusWidget(), &form_->primer());
+    QCOMPARE(form_->primer().text(), expression);
+    QCOMPARE(form_->history().editState(), EditHistory::kEdited);
+}
+
+void RunsTest::messageLeavesTheFieldForAnotherTry() {
+    form_ = std::make_unique<Form>();
+    form_->type(QStringLiteral("1+7/0"));
+    form_->pressEnter();
+    QCOMPARE(form_->otvet().text(), QStringLiteral("На ноль делить нельзя."));
+    QCOMPARE(form_->primer().text(), QStringLiteral("1+7/0"));
+    QVERIFY(form_->lines("DirC").isEmpty());
+    QCOMPARE(form_->history().editState(), EditHistory::kEdited);
+
+    form_->otvet().clear();
+    form_->pressEnter(); // still edited: Enter runs again
+    QCOMPARE(form_->otvet().text(), QStringLiteral("На ноль делить нельзя."));
+}
+
+void RunsTest::longestMessageIsReadWhole() {
+    form_ = std::make_unique<Form>();
+    form_->type(QStringLiteral("-9999999-9999999"));
+    form_->pressEnter();
+    QLabel& otvet = form_->otvet();
+    QCOMPARE(otvet.text(), QStringLiteral("При вычислении получено число меньше чем  -9'999'999."));
+    QVERIFY2(otvet.heightForWidth(otvet.width()) <= otvet.height(),
+             "the message wraps within the answer line's two lines");
+}
+
+void RunsTest::internalErrorShowsTheBoxOverTheStepsDone() {
+    form_ = std::make_unique<Form>();
+    form_->primer().assignText(QStringLiteral("2*((5))")); // typing would close each "("
+    form_->pressEnter();
+
+    QCOMPARE(form_->dialogs.errors.size(), std::size_t{1});
+    const ShownError& box = form_->dialogs.errors.front();
+    QCOMPARE(box.parent, &form_->window());
+    QCOMPARE(box.title, QStringLiteral("Таврикс"));
+    QVERIFY2(box.text.contains(kContact), qPrintable(box.text));
+    QVERIFY(box.text.startsWith(u"Возникла ошибка. Отправьте пример на "));
+    QCOMPARE(box.answerLine, QStringLiteral("Ответ: "));
+    QCOMPARE(box.actionLines, form_->lines("DirC").size());
+
+    QCOMPARE(form_->otvet().text(), QStringLiteral("Ответ: "));
+    QCOMPARE(form_->primer().text(), QStringLiteral("2*((5))"));
+    QCOMPARE(form_->history().editState(), EditHistory::kEdited);
+}
+
+QTEST_MAIN(RunsTest)
+#include "tst_Runs.moc"

@@ -1,0 +1,232 @@
+// The window as it opens: caption, fixed size, the controls at their places with their texts
+// and fonts, the keypad, the menus with captions, order, shortcuts and start states; then the
+// routes out of it: every close request asks first, help and About go to their services.
+
+#include "FormFixture.hpp"
+#include "ui/FormLayout.hpp"
+
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+
+using namespace tavrix;
+using namespace tavrix::ui;
+using namespace tavrix::ui::testing;
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        guard_ = std::make_unique<ModalGuard>();
+        form_ = std::make_unique<Form>();
+    }
+    void cleanup() {
+        form_.reset();
+        QVERIFY2(guard_->shown.isEmpty(), qPrintable(guard_->shown.join(u", ")));
+        guard_.reset();
+    }
+
+    void captionSizeAndPlace();
+    void controls_data();
+    void controls();
+    void headingsAndFonts();
+    void keypadRows();
+    void menuBar();
+    void editMenuEntries_data();
+    void editMenuEntries();
+    void replaceOptionStartsChecked();
+    void everyCloseRouteAsksFirst_data();
+    void everyCloseRouteAsksFirst();
+    void helpOpensTheHelpDocumentUnderTheHourglass();
+    void aboutGoesToItsService();
+
+private:
+    int px(int twips) const { return layout::ToPixels(twips, form_->window().logicalDpiY()); }
+    std::unique_ptr<ModalGuard> guard_;
+    std::unique_ptr<Form> form_;
+};
+
+void WindowLayoutTest::captionSizeAndPlace() {
+    frmForma& window = form_->window();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Таврикс"));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window.centralWidget()->size(), QSize(px(9510), px(3060)));
+    const QPoint screenCentre = window.screen()->availableGeometry().center();
+    QVERIFY((window.frameGeometry().center() - screenCentre).manhattanLength() < 40);
+}
+
+void WindowLayoutTest::controls_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+
+    QTest::newRow("Primer") << "Primer" << QRect(60, 240, 4095, 375);
+    QTest::newRow("Otvet") << "Otvet" << QRect(60, 720, 4110, 600);
+    QTest::newRow("DirC") << "DirC" << QRect(4200, 240, 2595, 2700);
+    QTest::newRow("DirPr") << "DirPr" << QRect(6840, 240, 2595, 2700);
+}
+
+void WindowLayoutTest::controls() {
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    auto* control = form_->window().findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(),
+             QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+    QVERIFY(!control->accessibleName().isEmpty());
+}
+
+void WindowLayoutTest::headingsAndFonts() {
+    const struct {
+        const char* name;
+        const char* text;
+        int left;
+    } headings[] = {{"Label1", "Введите пример:", 60},
+                    {"DirT", "Список действий:", 4200},
+                    {"Label2", "Остаток примера:", 6840}};
+    for (const auto& heading : headings) {
+        auto* label = form_->window().findChild<QLabel*>(QString::fromLatin1(heading.name));
+        QVERIFY2(label, heading.name);
+        QCOMPARE(label->text(), QString::fromUtf8(heading.text));
+        QCOMPARE(label->pos(), QPoint(px(heading.left), 0));
+        QVERIFY(label->font().bold());
+    }
+    QVERIFY(form_->primer().font().bold());
+    QVERIFY(form_->otvet().font().bold());
+    QVERIFY(form_->otvet().wordWrap());
+    QVERIFY(!form_->list("DirC").font().bold());
+    QCOMPARE(form_->list("DirC").font().pointSizeF(), 9.75);
+    QCOMPARE(form_->key(0).font().pointSizeF(), 18.0);
+    QVERIFY(form_->key(0).font().bold());
+    QCOMPARE(form_->primer().text(), QString());
+    QCOMPARE(form_->otvet().text(), QString());
+}
+
+void WindowLayoutTest::keypadRows() {
+    const char* captions[] = {" 0", " 1", " 2", " 3", " 4",  " 5", " 6", " 7", " 8", " 9", "  ,",
+                              " +", " -", " *", " /", " \\", " ^", " K", " (", " )", " ="};
+    for (int index = 0; index <= kEqualsKey; ++index) {
+        const KeyLabel& key = form_->key(index);
+        QCOMPARE(key.text(), QString::fromLatin1(captions[index]));
+        const int left = 60 + 600 * (index % 7);
+        const int top = 1320 + 600 * (index / 7);
+        QCOMPARE(key.geometry(), QRect(px(left), px(top), px(495), px(495)));
+        QCOMPARE(key.focusPolicy(), Qt::NoFocus);
+        QCOMPARE(key.frameShape(), QFrame::Box);
+        QVERIFY(!key.accessibleName().isEmpty());
+    }
+}
+
+void WindowLayoutTest::menuBar() {
+    QStringList topLevel;
+    for (const QAction* entry : form_->window().menuBar()->actions()) {
+        topLevel.append(entry->text());
+    }
+    QCOMPARE(topLevel, QStringList({QStringLiteral("Выход"), QStringLiteral("Правка"),
+                                    QStringLiteral("Справка")}));
+    QVERIFY(!form_->action("Exit").menu());
+    QCOMPARE(form_->action("HelpCallHelp").text(), QStringLiteral("Вызов справки"));
+    QCOMPARE(form_->action("HelpCallHelp").shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(form_->action("HelpAbout").text(), QStringLiteral("О программе"));
+    const auto help = form_->window().findChild<QMenu*>(QStringLiteral("Help"))->actions();
+    QCOMPARE(help, QList<QAction*>({&form_->action("HelpCallHelp"), &form_->action("HelpAbout")}));
+}
+
+void WindowLayoutTest::editMenuEntries_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("enabled");
+
+    const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
+    QTest::newRow("EditUndo") << 0 << "Отменить" << ctrl(Qt::Key_Z) << false;
+    QTest::newRow("EditRedo") << 1 << "Повторить" << ctrl(Qt::Key_X) << false;
+    QTest::newRow("EditCopy") << 2 << "Копировать" << ctrl(Qt::Key_C) << false;
+    QTest::newRow("EditPaste") << 3 << "Вставить" << ctrl(Qt::Key_V) << false;
+    QTest::newRow("EditDelete") << 4 << "Удалить" << QKeySequence(Qt::Key_Delete) << false;
+    QTest::newRow("EditAll") << 5 << "Выделить всё" << ctrl(Qt::Key_A) << true;
+    QTest::newRow("EditSkopki") << 6 << "Взять пример в скобки" << ctrl(Qt::Key_S) << true;
+    QTest::newRow("sep") << 7 << "" << QKeySequence() << true;
+    QTest::newRow("EditPrimerOtvet") << 8 << "Заменять пример ответом" << QKeySequence() << true;
+}
+
+void WindowLayoutTest::editMenuEntries() {
+    QFETCH(int, position);
+    const auto entries = form_->window().findChild<QMenu*>(QStringLiteral("Edit"))->actions();
+    QCOMPARE(entries.size(), 9);
+    const QAction* entry = entries.at(position);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QCOMPARE(entry->objectName(), name);
+    QCOMPARE(entry->isSeparator(), name == u"sep");
+    QTEST(entry->text(), "caption");
+    QTEST(entry->shortcut(), "shortcut");
+    QTEST(entry->isEnabled(), "enabled");
+}
+
+void WindowLayoutTest::replaceOptionStartsChecked() {
+    // Before the settings are read the option starts on; the settings then decide.
+    app::Declare declare;
+    frmForma window(
+        FormServices{declare, form_->dialogs, form_->opener, form_->clipboard, kContact, {}, {}});
+    QAction* option = window.findChild<QAction*>(QStringLiteral("EditPrimerOtvet"));
+    QVERIFY(option->isCheckable());
+    QVERIFY(option->isChecked());
+    window.syncReplaceCheck();
+    QVERIFY(!option->isChecked());
+}
+
+void WindowLayoutTest::everyCloseRouteAsksFirst_data() {
+    QTest::addColumn<int>("route");
+    QTest::newRow("the Выход entry") << 0;
+    QTest::newRow("QWidget::close") << 1;
+    QTest::newRow("the window system") << 2;
+}
+
+void WindowLayoutTest::everyCloseRouteAsksFirst() {
+    QFETCH(int, route);
+    frmForma& window = form_->window();
+    const auto requestClose = [&] {
+        switch (route) {
+        case 0:
+            form_->action("Exit").trigger();
+            break;
+        case 1:
+            window.close();
+            break;
+        default:
+            window.windowHandle()->close();
+            break;
+        }
+    };
+    form_->type(QStringLiteral("2+3"));
+
+    form_->saveSettingsAnswer = 1;
+    requestClose();
+    QCOMPARE(form_->saveSettingsCalls, 1);
+    QVERIFY2(window.isVisible(), "a declined close keeps the window");
+    QCOMPARE(form_->primer().text(), QStringLiteral("2+3"));
+
+    form_->saveSettingsAnswer = 0;
+    requestClose();
+    QCOMPARE(form_->saveSettingsCalls, 2);
+    QVERIFY(!window.isVisible());
+}
+
+void WindowLayoutTest::helpOpensTheHelpDocumentUnderTheHourglass() {
+    QTest::keyClick(&form_->primer(), Qt::Key_F1);
+    QCOMPARE(form_->opener.opened, QStringList{QStringLiteral("Help.htm")});
+    QCOMPARE(form_->opener.cursorsDuring.front(), Qt::WaitCursor);
+    QCOMPARE(form_->window().cursor().shape(), Qt::ArrowCursor);
+
+    form_->action("HelpCallHelp").trigger();
+    QCOMPARE(form_->opener.opened.size(), 2);
+}
+
+void WindowLayoutTest::aboutGoesToItsService() {
+    form_->action("HelpAbout").trigger();
+    QCOMPARE(form_->aboutCalls, 1);
+}
+
+QTEST_MAIN(WindowLayoutTest)
+#include "tst_WindowLayout.moc"

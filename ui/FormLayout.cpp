@@ -1,0 +1,64 @@
+#include "ui/FormLayout.hpp"
+
+#include "ui/EntryFilter.hpp"
+
+#include <cmath>
+
+namespace tavrix::ui::layout {
+
+namespace {
+
+constexpr int kKeySize = 495;
+constexpr int kKeyPitch = 600;
+constexpr int kKeysPerRow = 7;
+constexpr int kFirstKeyLeft = 60;
+constexpr int kFirstRowTop = 1320;
+
+// A sans with Cyrillic letters, for all of the window's lettering.
+QFont SansFont(double points, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+int ToPixels(int twips, int dpi) {
+    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / kTwipsPerInch));
+}
+
+QRect ToPixels(const Twips& place, int dpi) {
+    return QRect(ToPixels(place.left, dpi), ToPixels(place.top, dpi), ToPixels(place.width, dpi),
+                 ToPixels(place.height, dpi));
+}
+
+Twips KeyPlace(int index) {
+    const int row = index / kKeysPerRow;
+    const int column = index % kKeysPerRow;
+    return Twips{kFirstKeyLeft + kKeyPitch * column, kFirstRowTop + kKeyPitch * row, kKeySize,
+                 kKeySize};
+}
+
+QString KeyCaption(int index) {
+    if (index == kEqualsKey) {
+        return QStringLiteral(" =");
+    }
+    const QChar c = kKeypadText[index];
+    return c == u',' ? QStringLiteral("  ,") : QStringLiteral(" ") + c;
+}
+
+QFont BoldFont() {
+    return SansFont(9.75, true);
+}
+
+QFont ListFont() {
+    return SansFont(9.75, false);
+}
+
+QFont KeyFont() {
+    return SansFont(18, true);
+}
+
+} // namespace tavrix::ui::layout
