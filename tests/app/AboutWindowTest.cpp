@@ -1,0 +1,192 @@
+// The About window as a user meets it: its look, its flag, its link and how it closes.
+
+#include "RecordingOpener.hpp"
+#include "app/AppInfo.hpp"
+#include "app/frmOprog.hpp"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using tavrix::app::frmOprog;
+using tavrix::app::test::RecordingOpener;
+
+namespace {
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QLabel* Label(const frmOprog& about, const char* name) {
+    return about.findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+/// Where a key pressed in `window` arrives.
+QWidget* KeyTarget(QWidget* window) {
+    return window->focusWidget() != nullptr ? window->focusWidget() : window;
+}
+
+/// Answers the next modal window with `key` once the event loop has shown it.
+void PressInNextModal(Qt::Key key) {
+    QTimer::singleShot(0, [key] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal != nullptr);
+        QTest::keyClick(KeyTarget(modal), key);
+    });
+}
+
+} // namespace
+
+class AboutWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsItsTextsInAFixedGreyDialog();
+    void keepsEveryLabelInside();
+    void drawsTheFlagInThreeBands_data();
+    void drawsTheFlagInThreeBands();
+    void drawsTheSameFlagEachTime();
+    void linkOpensExactlyItsOwnText();
+    void enterClosesIt();
+    void showAboutWaitsUntilItCloses();
+};
+
+void AboutWindowTest::showsItsTextsInAFixedGreyDialog() {
+    RecordingOpener opener;
+    frmOprog about(opener);
+    QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
+    QVERIFY(about.isModal());
+    QCOMPARE(about.minimumSize(), about.maximumSize());
+    QVERIFY(!(about.windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(about.palette().color(QPalette::Window), QColor(192, 192, 192));
+    QVERIFY(about.font().bold());
+    QCOMPARE(about.font().pointSize(), 12);
+
+    QCOMPARE(Label(about, "Label2_3")->text(),
+             QStringLiteral("Автор: ") + Text(tavrix::app::kAuthor));
+    QCOMPARE(Label(about, "Label2_4")->text(),
+             QStringLiteral("E-mail: ") + Text(tavrix::app::kEmail));
+    QCOMPARE(Label(about, "Label2_5")->text(), QStringLiteral("Сайт:"));
+    QCOMPARE(Label(about, "Label2_6")->text(), QStringLiteral("Версия: v4.0"));
+    QCOMPARE(Label(about, "Label2_7")->text(), QStringLiteral("Дата: 5 августа 2008 год"));
+
+    const QLabel* picture = Label(about, "Image1_0");
+    QCOMPARE(picture->pixmap().size(), QSize(71, 126));
+    QCOMPARE(picture->size(), QSize(71, 126));
+
+    const QLabel* link = Label(about, "Label1");
+    QCOMPARE(link->text(), Text(tavrix::app::kSite));
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 192));
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+
+    const auto* ok = about.findChild<QPushButton*>(QStringLiteral("OK"));
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QVERIFY(ok->isDefault());
+
+    const QWidget* line1 = about.findChild<QWidget*>(QStringLiteral("Line1"));
+    const QWidget* line2 = about.findChild<QWidget*>(QStringLiteral("Line2"));
+    QCOMPARE(line1->height(), 1);
+    QCOMPARE(line2->geometry(), line1->geometry().translated(0, 1));
+}
+
+void AboutWindowTest::keepsEveryLabelInside() {
+    RecordingOpener opener;
+    frmOprog about(opener);
+    for (const QLabel* label : about.findChildren<QLabel*>()) {
+        QVERIFY2(about.rect().contains(label->geometry()), qPrintable(label->objectName()));
+        if (!label->text().isEmpty()) {
+            QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        }
+    }
+}
+
+void AboutWindowTest::drawsTheFlagInThreeBands_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QColor>("colour");
+    const QColor white(255, 255, 255);
+    const QColor blue(0, 0, 255);
+    const QColor red(255, 0, 0);
+    QTest::newRow("top row") << 0 << white;
+    QTest::newRow("last white row") << 14 << white;
+    QTest::newRow("first blue row") << 15 << blue;
+    QTest::newRow("last blue row") << 30 << blue;
+    QTest::newRow("first red row") << 31 << red;
+    QTest::newRow("bottom row") << 44 << red;
+}
+
+void AboutWindowTest::drawsTheFlagInThreeBands() {
+    QFETCH(int, row);
+    QFETCH(QColor, colour);
+    RecordingOpener opener;
+    frmOprog about(opener);
+    const QImage flag = about.flag().toImage();
+    QCOMPARE(flag.size(), QSize(80, 45));
+    // What is on the screen, not only what was drawn: Picture1 as it paints itself.
+    const QImage shown = about.findChild<QLabel*>(QStringLiteral("Picture1"))->grab().toImage();
+    for (const int column : {0, 40, 79}) {
+        QCOMPARE(flag.pixelColor(column, row), colour);
+        QCOMPARE(shown.pixelColor(column * shown.width() / 80, row * shown.height() / 45), colour);
+    }
+}
+
+void AboutWindowTest::drawsTheSameFlagEachTime() {
+    RecordingOpener opener;
+    QImage first;
+    {
+        frmOprog about(opener);
+        first = about.flag().toImage();
+    }
+    frmOprog again(opener);
+    QCOMPARE(again.flag().toImage(), first);
+    QVERIFY(again.flag().cacheKey() != 0);
+}
+
+void AboutWindowTest::linkOpensExactlyItsOwnText() {
+    RecordingOpener opener;
+    frmOprog about(opener);
+    auto* link = about.findChild<QLabel*>(QStringLiteral("Label1"));
+    opener.watched = {&about, link};
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, link->height() / 2));
+    QCOMPARE(opener.documents, QStringList{link->text()});
+    const std::vector<Qt::CursorShape> during{Qt::WaitCursor, Qt::WaitCursor};
+    QCOMPARE(opener.cursorsDuringRequest.front(), during);
+    QCOMPARE(about.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+
+    // A press on the link released away from it is a change of mind, not a click.
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, -20));
+    QCOMPARE(opener.documents.size(), 1);
+}
+
+void AboutWindowTest::enterClosesIt() {
+    RecordingOpener opener;
+    frmOprog about(opener);
+    PressInNextModal(Qt::Key_Return);
+    QCOMPARE(about.exec(), int(QDialog::Accepted));
+    QVERIFY(opener.documents.isEmpty());
+}
+
+void AboutWindowTest::showAboutWaitsUntilItCloses() {
+    RecordingOpener opener;
+    QWidget mainWindow;
+    mainWindow.show();
+    QPointer<QWidget> seen;
+    QTimer::singleShot(0, [&seen, &mainWindow] {
+        seen = QApplication::activeModalWidget();
+        QVERIFY(qobject_cast<frmOprog*>(seen) != nullptr);
+        QCOMPARE(seen->parentWidget(), &mainWindow);
+        QTest::keyClick(KeyTarget(seen), Qt::Key_Enter);
+    });
+    tavrix::app::ShowAbout(opener, &mainWindow);
+    QVERIFY(seen.isNull()); // closed, and gone with its call
+}
+
+QTEST_MAIN(AboutWindowTest)
+#include "AboutWindowTest.moc"

@@ -1,0 +1,120 @@
+// Where the program's documents are found and what is handed to the desktop, seen through the
+// launcher seam so that nothing is really opened.
+
+#include "QtPrinters.hpp"
+#include "app/AppInfo.hpp"
+#include "app/DesktopDocumentOpener.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace tavrix::app {
+namespace {
+
+/// A program folder and an install tree around it, laid out as `cmake --install` lays it out:
+/// <root>/bin and, seen from there, the data folder the build was configured with.
+class FakeInstall : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(QDir().mkpath(programDir()));
+        ASSERT_TRUE(QDir().mkpath(dataDir()));
+    }
+    QString programDir() const { return m_root.filePath(QStringLiteral("bin")); }
+    QString dataDir() const {
+        return QDir::cleanPath(programDir() + QStringLiteral("/" TAVRIX_DATA_FROM_BIN));
+    }
+    static QString place(const QString& folder, const QString& name) {
+        QFile file(QDir(folder).filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        return QDir(folder).filePath(name);
+    }
+
+    DesktopDocumentOpener recordingOpener() {
+        return DesktopDocumentOpener(
+            [this](const QUrl& url) {
+                m_launched.push_back(url);
+                return false; // nothing opens: the outcome must not matter
+            },
+            programDir());
+    }
+
+    QTemporaryDir m_root;
+    std::vector<QUrl> m_launched;
+};
+
+TEST_F(FakeInstall, FileBesideTheProgramComesFirst) {
+    const QString beside = place(programDir(), QStringLiteral("Help.htm"));
+    place(dataDir(), QStringLiteral("Help.htm"));
+    EXPECT_EQ(ResolveDocument(QStringLiteral("Help.htm"), programDir()),
+              QUrl::fromLocalFile(beside));
+}
+
+TEST_F(FakeInstall, InstalledFileIsFoundFromTheProgramsFolder) {
+    const QString installed = place(dataDir(), QStringLiteral("Help.htm"));
+    EXPECT_EQ(ResolveDocument(QStringLiteral("Help.htm"), programDir()),
+              QUrl::fromLocalFile(installed));
+}
+
+TEST_F(FakeInstall, MissingFileOpensNothing) {
+    EXPECT_TRUE(ResolveDocument(QStringLiteral("Help.htm"), programDir()).isEmpty());
+    DesktopDocumentOpener opener = recordingOpener();
+    opener.OpenDocument(QStringLiteral("Help.htm"));
+    opener.OpenDocument(QString());
+    EXPECT_TRUE(m_launched.empty());
+}
+
+TEST_F(FakeInstall, ResolvesAgainstTheProgramNotTheWorkingDirectory) {
+    QTemporaryDir elsewhere;
+    place(elsewhere.path(), QStringLiteral("Help.htm"));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    const QUrl resolved = ResolveDocument(QStringLiteral("Help.htm"), programDir());
+    QDir::setCurrent(previous);
+    EXPECT_TRUE(resolved.isEmpty()) << "found " << resolved.toString().toStdString();
+}
+
+TEST_F(FakeInstall, OpenerHandsTheFoundFileToTheLauncherOnce) {
+    const QString beside = place(programDir(), QStringLiteral("Help.htm"));
+    DesktopDocumentOpener opener = recordingOpener();
+    opener.OpenDocument(QStringLiteral("Help.htm"));
+    ASSERT_EQ(m_launched.size(), 1U);
+    EXPECT_EQ(m_launched.front(), QUrl::fromLocalFile(beside));
+}
+
+TEST_F(FakeInstall, WebAddressesGoOutAsTheyAre) {
+    // A file named like the address must not win over the address.
+    place(programDir(), QStringLiteral("https:"));
+    const struct {
+        QString document;
+        QString launched;
+    } cases[] = {
+        {QString::fromUtf8(kSite.data(), static_cast<qsizetype>(kSite.size())),
+         QStringLiteral("https://tavrix.example.org")},
+        {QStringLiteral("http://tavrix.example.org/help?page=1#top"),
+         QStringLiteral("http://tavrix.example.org/help?page=1#top")},
+        {QStringLiteral("mailto:tavrix@example.org"), QStringLiteral("mailto:tavrix@example.org")},
+        {QStringLiteral("HTTPS://example.org/A"), QStringLiteral("https://example.org/A")},
+    };
+    DesktopDocumentOpener opener = recordingOpener();
+    for (const auto& entry : cases) {
+        opener.OpenDocument(entry.document);
+    }
+    ASSERT_EQ(m_launched.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(m_launched[i].toString(), cases[i].launched);
+    }
+}
+
+TEST_F(FakeInstall, OtherSchemesAreFileNamesNotAddresses) {
+    DesktopDocumentOpener opener = recordingOpener();
+    opener.OpenDocument(QStringLiteral("file:///etc/passwd"));
+    opener.OpenDocument(QStringLiteral("javascript:alert(1)"));
+    EXPECT_TRUE(m_launched.empty());
+}
+
+} // namespace
+} // namespace tavrix::app

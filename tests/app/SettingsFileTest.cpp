@@ -1,0 +1,165 @@
+// The settings file on its own: what the reader makes of a file, the exact bytes the writer
+// leaves, and the working directory both follow.
+
+#include "app/SettingsFile.hpp"
+
+#include "QtPrinters.hpp"
+#include "WorkingDirectory.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
+
+namespace tavrix::app {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+struct ReaderCase {
+    const char* name;
+    QByteArray contents;
+    std::optional<std::int32_t> expected;
+};
+
+void PrintTo(const ReaderCase& entry, std::ostream* out) {
+    PrintTo(entry.contents, out);
+}
+
+class SettingsReader : public testing::TestWithParam<ReaderCase> {};
+
+TEST_P(SettingsReader, ReadsTheFirstItem) {
+    EXPECT_EQ(ParseSettings(GetParam().contents), GetParam().expected);
+}
+
+// nullopt: nothing to read, so ReplaceFlag keeps what it had (0 at start-up).
+const ReaderCase kReaderCases[] = {
+    {"WrittenOne", " 1 \r\n", 1},
+    {"WrittenZero", " 0 \r\n", 0},
+    {"DigitAndLineEnd", "1\r\n", 1},
+    {"DigitOnly", "1", 1},
+    {"UnixLineEnd", "1\n", 1},
+    {"BlanksAround", " 1 ", 1},
+    {"Zero", "0", 0},
+    {"LeadingZeros", "007", 1},
+    {"ManyZeros", "000", 0},
+    {"MinusZero", "-0", 0},
+    {"Two", "2", 1},
+    {"MinusOne", "-1", 1},
+    {"PlusOne", "+1", 1},
+    {"BeyondInt32", "99999999999999999999", 1},
+    {"CommaEndsItem", "1,5", 1},
+    {"ZeroThenComma", "0,9", 0},
+    {"LineBreaksFirst", "\r\n\r\n  \t1", 1},
+    {"SecondItemIgnored", "0 1", 0},
+    {"Letters", "abc", 0},
+    {"LettersFirst", "abc 1", 0},
+    {"DigitsThenLetters", "1abc", 0},
+    {"DecimalPoint", "1.5", 0},
+    {"SignAlone", "-", 0},
+    {"CommaFirst", ",1", 0},
+    {"Empty", "", std::nullopt},
+    {"OnlyBlanks", " \r\n \t", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Items, SettingsReader, testing::ValuesIn(kReaderCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsWriter, WritesExactlyFiveBytes) {
+    EXPECT_EQ(SettingsFileBytes(0), QByteArray::fromHex("2030200D0A"));
+    EXPECT_EQ(SettingsFileBytes(1), QByteArray::fromHex("2031200D0A"));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kSettingsFileName);
+    ASSERT_TRUE(WriteSettingsFile(path, 0));
+    EXPECT_EQ(ReadAll(path), QByteArray::fromHex("2030200D0A"));
+    ASSERT_TRUE(WriteSettingsFile(path, 1));
+    EXPECT_EQ(ReadAll(path), QByteArray::fromHex("2031200D0A"));
+    EXPECT_EQ(ReadSettingsFile(path), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{kSettingsFileName})
+        << "nothing but the settings file is left behind";
+}
+
+TEST(SettingsWriter, ReplacesALongerFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kSettingsFileName);
+    Write(path, "12345678 and more text\r\n");
+    ASSERT_TRUE(WriteSettingsFile(path, 0));
+    EXPECT_EQ(ReadAll(path), QByteArray::fromHex("2030200D0A"));
+}
+
+TEST(SettingsFaults, ReaderPassesOverWhatCannotBeRead) {
+    QTemporaryDir dir;
+    EXPECT_EQ(ReadSettingsFile(dir.filePath("missing.ini")), std::nullopt);
+    EXPECT_EQ(ReadSettingsFile(dir.path()), std::nullopt) << "a folder in the file's place";
+}
+
+TEST(SettingsFaults, WriterReportsAPlaceThatCannotHoldTheFile) {
+    QTemporaryDir dir;
+    // A file where a folder of the path should be stops even a writer that may write anywhere.
+    Write(dir.filePath("plain-file"), "x");
+    EXPECT_FALSE(WriteSettingsFile(dir.filePath("plain-file/Tavrix.ini"), 1));
+
+    QDir(dir.path()).mkdir(kSettingsFileName);
+    EXPECT_FALSE(WriteSettingsFile(dir.filePath(kSettingsFileName), 1))
+        << "a folder in the file's place";
+}
+
+TEST(SettingsFaults, WritableFileInReadOnlyFolderIsStillWritten) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "running as root: permissions do not stop root, so a read-only folder "
+                        "cannot be made here";
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kSettingsFileName);
+    Write(path, " 0 \r\n");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool written = WriteSettingsFile(path, 1);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ReadAll(path), QByteArray::fromHex("2031200D0A"));
+}
+
+TEST(SettingsFaults, ReadOnlyFolderWithoutTheFileIsPassedOver) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "running as root: permissions do not stop root; the folder-in-the-way "
+                        "cases cover a failing write";
+    }
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const bool written = WriteSettingsFile(dir.filePath(kSettingsFileName), 1);
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(QFile::exists(dir.filePath(kSettingsFileName)));
+}
+
+TEST(SettingsPath, FollowsTheWorkingDirectoryOfTheMoment) {
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const test::WorkingDirectory inFirst(first.path());
+    const QString firstPath = SettingsFilePath();
+    ASSERT_TRUE(WriteSettingsFile(firstPath, 1));
+    {
+        const test::WorkingDirectory inSecond(second.path());
+        EXPECT_EQ(SettingsFilePath(), QDir(second.path()).absoluteFilePath(kSettingsFileName));
+        EXPECT_EQ(ReadSettingsFile(SettingsFilePath()), std::nullopt)
+            << "the copy in the other folder is not seen";
+    }
+    EXPECT_EQ(firstPath, QDir(first.path()).absoluteFilePath(kSettingsFileName));
+    EXPECT_EQ(ReadSettingsFile(SettingsFilePath()), 1);
+}
+
+} // namespace
+} // namespace tavrix::app

@@ -1,0 +1,356 @@
+// The program around its window: start-up reads the option into the window, every way of
+// closing asks once and a No keeps everything, a Yes writes the option into the working
+// directory, F1 and "О программе" reach the desktop and the About window.
+
+#include "FakeDialogs.hpp"
+#include "RecordingOpener.hpp"
+#include "WorkingDirectory.hpp"
+#include "app/AppInfo.hpp"
+#include "app/DesktopDocumentOpener.hpp"
+#include "app/Program.hpp"
+#include "app/QtTranslations.hpp"
+#include "app/SettingsFile.hpp"
+#include "app/frmOprog.hpp"
+#include "ui/Clipboard.hpp"
+#include "ui/frmForma.hpp"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+using namespace tavrix::app;
+using tavrix::ui::frmForma;
+
+namespace {
+
+class HeldClipboard final : public tavrix::ui::Clipboard {
+public:
+    bool hasText() const override { return !held.isNull(); }
+    QString text() const override { return held; }
+    void setText(const QString& text) override { held = text; }
+    QString held;
+};
+
+/// The window with the program's own wiring, but boxes and clipboard the test holds.
+struct Harness {
+    explicit Harness(DocumentOpener& opener)
+        : form(MakeFormServices(declare, dialogs, opener, clipboard)) {}
+
+    QAction* action(const char* name) {
+        return form.findChild<QAction*>(QString::fromLatin1(name));
+    }
+    QLineEdit* primer() { return form.findChild<QLineEdit*>(QStringLiteral("Primer")); }
+    /// What the user sees, to compare before and after a declined close.
+    QStringList contents() {
+        QStringList seen{primer()->text(),
+                         form.findChild<QLabel*>(QStringLiteral("Otvet"))->text()};
+        for (const char* list : {"DirC", "DirPr"}) {
+            const auto* view = form.findChild<QAbstractItemView*>(QString::fromLatin1(list));
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                seen << view->model()->index(row, 0).data().toString();
+            }
+        }
+        return seen;
+    }
+
+    Declare declare;
+    test::FakeDialogs dialogs;
+    HeldClipboard clipboard;
+    frmForma form;
+};
+
+enum class Route { ExitEntry, CloseCall, WindowManager };
+
+void RequestClose(Harness& harness, Route route) {
+    switch (route) {
+    case Route::ExitEntry:
+        harness.action("Exit")->trigger();
+        break;
+    case Route::CloseCall:
+        harness.form.close();
+        break;
+    case Route::WindowManager: // what the close box, Alt+F4 and a session's end all send
+        harness.form.windowHandle()->close();
+        break;
+    }
+}
+
+QByteArray FileBytes(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void PlaceFile(const QString& name, const QByteArray& bytes) {
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Route)
+
+class StartupAndClosingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startupReadsTheOptionIntoTheWindow_data();
+    void startupReadsTheOptionIntoTheWindow();
+    void everyRouteAsksOnceAndNoKeepsEverything_data();
+    void everyRouteAsksOnceAndNoKeepsEverything();
+    void yesWritesTheOptionIntoTheWorkingDirectory();
+    void unwritableSettingsFileStillCloses();
+    void helpOpensTheDocumentBesideTheProgram();
+    void pointerComesBackWhenNothingOpens();
+    void aboutShowsOverTheMainWindowAndUsesItsOpener();
+    void realProgramAsksWithItsOwnBox();
+    void qtTextsComeInTheUsersLanguage();
+    void applicationCarriesTheProgramsIcon();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<test::WorkingDirectory> m_inDir;
+};
+
+void StartupAndClosingTest::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_inDir = std::make_unique<test::WorkingDirectory>(m_dir->path());
+}
+
+void StartupAndClosingTest::cleanup() {
+    m_inDir.reset();
+    m_dir.reset();
+}
+
+void StartupAndClosingTest::startupReadsTheOptionIntoTheWindow_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("flag");
+    QTest::newRow("no file") << QByteArray() << 0;
+    QTest::newRow("written on") << QByteArray(" 1 \r\n") << 1;
+    QTest::newRow("written off") << QByteArray(" 0 \r\n") << 0;
+    QTest::newRow("digit and line end") << QByteArray("1\r\n") << 1;
+    QTest::newRow("other number") << QByteArray("2\r\n") << 1;
+    QTest::newRow("letters") << QByteArray("on\r\n") << 0;
+    QTest::newRow("empty file") << QByteArray("") << 0;
+}
+
+void StartupAndClosingTest::startupReadsTheOptionIntoTheWindow() {
+    QFETCH(QByteArray, contents);
+    QFETCH(int, flag);
+    if (!contents.isNull()) {
+        PlaceFile(kSettingsFileName, contents);
+    }
+    test::RecordingOpener opener;
+    Harness harness(opener);
+    QVERIFY2(harness.action("EditPrimerOtvet")->isChecked(), "the window starts checked");
+
+    Main(harness.declare, harness.form);
+    QVERIFY(harness.form.isVisible());
+    QCOMPARE(harness.declare.ReplaceFlag, flag);
+    QCOMPARE(harness.action("EditPrimerOtvet")->isChecked(), flag != 0);
+    QCOMPARE(harness.dialogs.questions + harness.dialogs.errors, 0);
+}
+
+void StartupAndClosingTest::everyRouteAsksOnceAndNoKeepsEverything_data() {
+    QTest::addColumn<Route>("route");
+    QTest::newRow("Выход") << Route::ExitEntry;
+    QTest::newRow("close()") << Route::CloseCall;
+    QTest::newRow("window manager") << Route::WindowManager;
+}
+
+void StartupAndClosingTest::everyRouteAsksOnceAndNoKeepsEverything() {
+    QFETCH(Route, route);
+    PlaceFile(kSettingsFileName, "7\n");
+    test::RecordingOpener opener;
+    Harness harness(opener);
+    Main(harness.declare, harness.form);
+    QTest::keyClicks(harness.primer(), QStringLiteral("2+3*4"));
+    QTest::keyClick(harness.primer(), Qt::Key_Return);
+    const QStringList before = harness.contents();
+    QVERIFY2(before.size() > 2, "a run filled the lists");
+
+    harness.dialogs.answerYes = false;
+    RequestClose(harness, route);
+    QCOMPARE(harness.dialogs.questions, 1);
+    QCOMPARE(harness.dialogs.lastTitle, QStringLiteral("Запрос"));
+    QCOMPARE(harness.dialogs.lastText, QStringLiteral("Закрыть программу?"));
+    QCOMPARE(harness.dialogs.lastParent.data(), &harness.form);
+    QVERIFY(harness.form.isVisible());
+    QCOMPARE(harness.contents(), before);
+    QCOMPARE(FileBytes(kSettingsFileName), QByteArray("7\n"));
+
+    harness.dialogs.answerYes = true;
+    RequestClose(harness, route);
+    QCOMPARE(harness.dialogs.questions, 2);
+    QVERIFY(!harness.form.isVisible());
+    QCOMPARE(FileBytes(kSettingsFileName), QByteArray::fromHex("2031200D0A"));
+}
+
+void StartupAndClosingTest::yesWritesTheOptionIntoTheWorkingDirectory() {
+    test::RecordingOpener opener;
+    Harness harness(opener);
+    Main(harness.declare, harness.form);
+    QCOMPARE(harness.declare.ReplaceFlag, 0);
+    harness.dialogs.answerYes = true;
+
+    // Turned on and closed: " 1 ". Started again from that file, turned off, closed: " 0 ".
+    harness.action("EditPrimerOtvet")->trigger();
+    harness.form.close();
+    QCOMPARE(FileBytes(kSettingsFileName), QByteArray::fromHex("2031200D0A"));
+
+    Harness again(opener);
+    again.dialogs.answerYes = true;
+    Main(again.declare, again.form);
+    QCOMPARE(again.declare.ReplaceFlag, 1);
+    again.action("EditPrimerOtvet")->trigger();
+    QVERIFY(!again.action("EditPrimerOtvet")->isChecked());
+    again.form.close();
+    QCOMPARE(FileBytes(kSettingsFileName), QByteArray::fromHex("2030200D0A"));
+    QCOMPARE(QDir().entryList(QDir::Files), QStringList{kSettingsFileName});
+}
+
+void StartupAndClosingTest::unwritableSettingsFileStillCloses() {
+    // A folder in the file's place: no one, root included, can write the file there.
+    QVERIFY(QDir().mkdir(kSettingsFileName));
+    test::RecordingOpener opener;
+    Harness harness(opener);
+    Main(harness.declare, harness.form);
+    QCOMPARE(harness.declare.ReplaceFlag, 0);
+    harness.dialogs.answerYes = true;
+    harness.action("Exit")->trigger();
+    QVERIFY(!harness.form.isVisible());
+    QCOMPARE(harness.dialogs.questions, 1);
+    QCOMPARE(harness.dialogs.errors, 0);
+    QVERIFY(QFileInfo(kSettingsFileName).isDir());
+}
+
+void StartupAndClosingTest::helpOpensTheDocumentBesideTheProgram() {
+    QList<QUrl> launched;
+    QList<Qt::CursorShape> pointerDuring;
+    Harness* current = nullptr;
+    DesktopDocumentOpener opener([&](const QUrl& url) {
+        launched << url;
+        pointerDuring << current->form.cursor().shape();
+        return true;
+    });
+    Harness harness(opener);
+    current = &harness;
+    Main(harness.declare, harness.form);
+
+    QTest::keyClick(&harness.form, Qt::Key_F1);
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("Help.htm");
+    QCOMPARE(launched, QList<QUrl>{QUrl::fromLocalFile(beside)});
+    QCOMPARE(pointerDuring, QList<Qt::CursorShape>{Qt::WaitCursor});
+    QCOMPARE(harness.form.cursor().shape(), Qt::ArrowCursor);
+}
+
+void StartupAndClosingTest::pointerComesBackWhenNothingOpens() {
+    int launches = 0;
+    QTemporaryDir emptyProgramDir;
+    DesktopDocumentOpener opener(
+        [&launches](const QUrl&) {
+            ++launches;
+            return false;
+        },
+        emptyProgramDir.path());
+    Harness harness(opener);
+    Main(harness.declare, harness.form);
+
+    harness.action("HelpCallHelp")->trigger();
+    QCOMPARE(launches, 0);
+    QCOMPARE(harness.form.cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(harness.dialogs.errors + harness.dialogs.questions, 0);
+    QVERIFY(harness.form.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void StartupAndClosingTest::aboutShowsOverTheMainWindowAndUsesItsOpener() {
+    test::RecordingOpener opener;
+    Harness harness(opener);
+    Main(harness.declare, harness.form);
+    QPointer<QWidget> about;
+    QTimer::singleShot(0, [&] {
+        about = QApplication::activeModalWidget();
+        QVERIFY(qobject_cast<frmOprog*>(about) != nullptr);
+        QCOMPARE(about->parentWidget(), &harness.form);
+        // The main window waits: its F1 does nothing while the About window is open.
+        QTest::keyClick(&harness.form, Qt::Key_F1);
+        auto* link = about->findChild<QLabel*>(QStringLiteral("Label1"));
+        QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, link->height() / 2));
+        QWidget* focus = about->focusWidget();
+        QTest::keyClick(focus != nullptr ? focus : about.data(), Qt::Key_Return);
+    });
+    harness.action("HelpAbout")->trigger();
+    QVERIFY(about.isNull());
+    const QString site = QString::fromUtf8(kSite.data(), static_cast<qsizetype>(kSite.size()));
+    QCOMPARE(opener.documents, QStringList{site});
+}
+
+void StartupAndClosingTest::realProgramAsksWithItsOwnBox() {
+    Program program;
+    Main(program.declare(), program.form());
+    int asked = 0;
+    const auto answerWith = [&asked](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [&asked, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            ++asked;
+            QCOMPARE(box->windowTitle(), QStringLiteral("Запрос"));
+            QCOMPARE(box->text(), QStringLiteral("Закрыть программу?"));
+            QCOMPARE(box->icon(), QMessageBox::NoIcon);
+            QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+            if (button == QMessageBox::Yes) {
+                QTest::keyClick(box, Qt::Key_Return); // the default answers
+            } else {
+                box->button(button)->click();
+            }
+        });
+    };
+    answerWith(QMessageBox::No);
+    program.form().close();
+    QCOMPARE(asked, 1);
+    QVERIFY(program.form().isVisible());
+    QVERIFY(!QFile::exists(kSettingsFileName));
+
+    answerWith(QMessageBox::Yes);
+    program.form().close();
+    QCOMPARE(asked, 2);
+    QVERIFY(!program.form().isVisible());
+    QCOMPARE(FileBytes(kSettingsFileName), QByteArray::fromHex("2030200D0A"));
+}
+
+void StartupAndClosingTest::qtTextsComeInTheUsersLanguage() {
+    QVERIFY(!InstallQtTranslations(*QCoreApplication::instance(), QLocale(QLocale::Esperanto)));
+    QVERIFY(InstallQtTranslations(*QCoreApplication::instance(), QLocale(QLocale::Russian)));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Запрос"),
+                    QStringLiteral("Закрыть программу?"), QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Да"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Нет"));
+}
+
+void StartupAndClosingTest::applicationCarriesTheProgramsIcon() {
+    PrepareApplication(*qApp);
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    QVERIFY(sizes.contains(QSize(32, 32)));
+    QVERIFY(sizes.contains(QSize(256, 256)));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Tavrix"));
+}
+
+QTEST_MAIN(StartupAndClosingTest)
+#include "StartupAndClosingTest.moc"
