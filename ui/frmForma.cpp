@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <tavrix/engine/Calculate.hpp>
 
 namespace tavrix::ui {
@@ -46,6 +47,10 @@ frmForma::frmForma(FormServices services, QWidget* parent)
     connectEditMenu();
     connectHelpMenu();
     connect(menus_.Exit, &QAction::triggered, this, &QWidget::close);
+    // Window managers turn Alt+F4 into a close request; without one (a kiosk session, a bare
+    // X server) the key still closes the window, through the same question.
+    auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(altF4, &QShortcut::activated, this, &QWidget::close);
     controls_.Primer->setFocus();
     placeOnScreen();
 }

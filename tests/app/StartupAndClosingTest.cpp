@@ -70,7 +70,7 @@ struct Harness {
     frmForma form;
 };
 
-enum class Route { ExitEntry, CloseCall, WindowManager };
+enum class Route { ExitEntry, CloseCall, WindowManager, AltF4 };
 
 void RequestClose(Harness& harness, Route route) {
     switch (route) {
@@ -82,6 +82,9 @@ void RequestClose(Harness& harness, Route route) {
         break;
     case Route::WindowManager: // what the close box, Alt+F4 and a session's end all send
         harness.form.windowHandle()->close();
+        break;
+    case Route::AltF4: // the key itself, when no window manager takes it first
+        QTest::keyClick(&harness.form, Qt::Key_F4, Qt::AltModifier);
         break;
     }
 }
@@ -171,6 +174,7 @@ void StartupAndClosingTest::everyRouteAsksOnceAndNoKeepsEverything_data() {
     QTest::newRow("Выход") << Route::ExitEntry;
     QTest::newRow("close()") << Route::CloseCall;
     QTest::newRow("window manager") << Route::WindowManager;
+    QTest::newRow("Alt+F4") << Route::AltF4;
 }
 
 void StartupAndClosingTest::everyRouteAsksOnceAndNoKeepsEverything() {
