@@ -45,10 +45,12 @@ readonly RUN_PACKAGES=(
 )
 
 # What the tests, the benchmark and the fuzzer add. libclang-rt-14-dev holds libFuzzer and the
-# sanitizer runtimes for clang; clang only recommends it.
+# sanitizer runtimes for clang; clang only recommends it. python3 runs the reference model
+# that the engine is compared with.
 # shellcheck disable=SC2034 # used by test.sh
 readonly TEST_PACKAGES=(
     "${RUN_PACKAGES[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
+    python3
 )

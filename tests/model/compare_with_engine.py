@@ -1,0 +1,89 @@
+"""Runs tavrix-calc --json and the reference model on the same random expressions and
+reports every run on which they differ.
+Usage: compare_with_engine.py TAVRIX_CALC [COUNT [SEED]]"""
+import json
+import random
+import subprocess
+import sys
+
+from reference_model import calculate
+
+KEYS = ("ending", "answer_line", "caret", "lists_emptied", "actions", "remainders")
+
+
+def number(r):
+    k = r.random()
+    if k < 0.5:
+        return str(r.randint(0, 20))
+    if k < 0.7:
+        return "%d,%d" % (r.randint(0, 99), r.randint(0, 999))
+    if k < 0.8:
+        return ",%d" % r.randint(0, 99)
+    return r.choice(["0", "1", "9999999", "10000000", "100000", "1E-05", "1,5E-07",
+                     "1,2,3", "9999999,6", "3"])
+
+
+def expression(r, depth=0):
+    k = r.random()
+    if depth > 4 or k < 0.3:
+        return number(r)
+    if k < 0.6:
+        return expression(r, depth + 1) + r.choice("+-*/\\^") + expression(r, depth + 1)
+    if k < 0.72:
+        return (r.choice(["", "", "-", "2"]) + "(" + expression(r, depth + 1) + ")"
+                + r.choice(["", "", "^2", "3", "^(2)"]))
+    if k < 0.82:
+        return r.choice(["", "-", "2", "+"]) + "K(" + expression(r, depth + 1) + ")" \
+            + r.choice(["", "^2"])
+    if k < 0.9:
+        return "(" + r.choice(["-", ""]) + number(r) + ")" + r.choice("+-*/^") \
+            + expression(r, depth + 1)
+    return expression(r, depth + 1) + r.choice(["--", "+-", "-", "*-", "^-"]) \
+        + expression(r, depth + 1)
+
+
+def soup(r):
+    """Any characters the field can hold, mostly faulty expressions."""
+    alphabet = list("0123456789,+-*/\\^()K") + list("0123456789()-") + ["E-0", "E+0", " "]
+    return "".join(r.choice(alphabet) for _ in range(r.randint(1, 25)))
+
+
+def cases(count, seed):
+    r = random.Random(seed)
+    made = []
+    while len(made) < count:
+        text = expression(r) if r.random() < 0.7 else soup(r)
+        if r.random() < 0.15 and text:
+            i = r.randrange(len(text) + 1)
+            text = text[:i] + r.choice("()+-*K,^0") + text[i:]
+        if len(text) < 400:
+            made.append(text)
+    return made
+
+
+def main():
+    program = sys.argv[1]
+    count = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
+    seed = int(sys.argv[3]) if len(sys.argv) > 3 else 20261222
+    texts = cases(count, seed)
+    out = subprocess.run([program, "--json"], input="\n".join(texts) + "\n",
+                         capture_output=True, text=True, check=True).stdout.splitlines()
+    if len(out) != len(texts):
+        print("expected %d objects, got %d" % (len(texts), len(out)))
+        return 1
+    differing = 0
+    for text, line in zip(texts, out):
+        engine, model = json.loads(line), calculate(text)
+        wrong = [k for k in KEYS if engine[k] != model[k]]
+        if wrong:
+            differing += 1
+            if differing <= 10:
+                print("differs:", repr(text))
+                for k in wrong:
+                    print("   %s: engine %r, model %r" % (k, engine[k], model[k]))
+    print("%d runs compared, %d differ" % (len(texts), differing))
+    return 1 if differing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
