@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QListView>
 #include <QMetaObject>
+#include <utility>
 
 namespace tavrix::ui::testing {
 
@@ -150,6 +151,24 @@ bool Form::choose(const char* entry) const {
     }
     chosen.trigger();
     return true;
+}
+
+Form& WindowTest::reopenForm(std::int32_t replaceFlag) {
+    form_.reset();
+    form_ = std::make_unique<Form>(replaceFlag);
+    return *form_;
+}
+
+void WindowTest::init() {
+    guard_ = std::make_unique<ModalGuard>();
+    form_ = std::make_unique<Form>();
+}
+
+void WindowTest::cleanup() {
+    form_.reset();
+    const QStringList shown = std::exchange(guard_->shown, {});
+    guard_.reset();
+    QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u", ")));
 }
 
 } // namespace tavrix::ui::testing

@@ -122,4 +122,23 @@ private:
 
 inline const QString kContact = QStringLiteral("tavrix@example.org");
 
+/// Base of the window test programs: a fresh window on fakes before each test function, and
+/// after it a check that no modal window appeared. Qt Test finds init() and cleanup() here.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    /// Starts again with a new window, for a test that needs another start state.
+    Form& reopenForm(std::int32_t replaceFlag);
+
+    std::unique_ptr<Form> form_;
+
+private slots:
+    void init();
+    void cleanup();
+
+private:
+    std::unique_ptr<ModalGuard> guard_;
+};
+
 } // namespace tavrix::ui::testing

@@ -8,20 +8,10 @@
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
 
-class EditHistoryWindowTest : public QObject {
+class EditHistoryWindowTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        guard_ = std::make_unique<ModalGuard>();
-        form_ = std::make_unique<Form>();
-    }
-    void cleanup() {
-        form_.reset();
-        QVERIFY2(guard_->shown.isEmpty(), qPrintable(guard_->shown.join(u", ")));
-        guard_.reset();
-    }
-
     void typingRecordsEachTextWithItsCaret();
     void undoAndRedoRestoreTextAndCaret();
     void undoingToTheStartEmptiesTheField();
@@ -33,8 +23,6 @@ private slots:
 private:
     void undo() const { QVERIFY(form_->choose("EditUndo")); }
     void redo() const { QVERIFY(form_->choose("EditRedo")); }
-    std::unique_ptr<ModalGuard> guard_;
-    std::unique_ptr<Form> form_;
 };
 
 void EditHistoryWindowTest::typingRecordsEachTextWithItsCaret() {

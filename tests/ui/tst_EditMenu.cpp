@@ -17,20 +17,10 @@ struct Enabled {
 
 } // namespace
 
-class EditMenuTest : public QObject {
+class EditMenuTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        guard_ = std::make_unique<ModalGuard>();
-        form_ = std::make_unique<Form>();
-    }
-    void cleanup() {
-        form_.reset();
-        QVERIFY2(guard_->shown.isEmpty(), qPrintable(guard_->shown.join(u", ")));
-        guard_.reset();
-    }
-
     void entriesAreEnabledWhenTheMenuOpens();
     void copyPutsTheSelectionOnTheClipboard();
     void paste_data();
@@ -49,8 +39,6 @@ private slots:
 
 private:
     Enabled enabledEntries() const;
-    std::unique_ptr<ModalGuard> guard_;
-    std::unique_ptr<Form> form_;
 };
 
 Enabled EditMenuTest::enabledEntries() const {

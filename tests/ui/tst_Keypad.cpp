@@ -7,20 +7,10 @@
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
 
-class KeypadTest : public QObject {
+class KeypadTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        guard_ = std::make_unique<ModalGuard>();
-        form_ = std::make_unique<Form>();
-    }
-    void cleanup() {
-        form_.reset();
-        QVERIFY2(guard_->shown.isEmpty(), qPrintable(guard_->shown.join(u", ")));
-        guard_.reset();
-    }
-
     void insertion_data();
     void insertion();
     void everyKeyInsertsItsCharacter();
@@ -29,10 +19,6 @@ private slots:
     void anyMouseButtonWorks();
     void keysTakeNoFocus();
     void equalsCalculatesOnlyAfterAnEdit();
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
-    std::unique_ptr<Form> form_;
 };
 
 void KeypadTest::insertion_data() {

@@ -6,17 +6,10 @@
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
 
-class RunsTest : public QObject {
+class RunsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() { guard_ = std::make_unique<ModalGuard>(); }
-    void cleanup() {
-        form_.reset();
-        QVERIFY2(guard_->shown.isEmpty(), qPrintable(guard_->shown.join(u", ")));
-        guard_.reset();
-    }
-
     void answer_data();
     void answer();
     void failedCheckMovesCaretAndFocus_data();
@@ -24,10 +17,6 @@ private slots:
     void messageLeavesTheFieldForAnotherTry();
     void longestMessageIsReadWhole();
     void internalErrorShowsTheBoxOverTheStepsDone();
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
-    std::unique_ptr<Form> form_;
 };
 
 void RunsTest::answer_data() {
@@ -42,7 +31,7 @@ void RunsTest::answer_data() {
 
 void RunsTest::answer() {
     QFETCH(int, replaceFlag);
-    form_ = std::make_unique<Form>(replaceFlag);
+    reopenForm(replaceFlag);
     form_->type(QStringLiteral("2+3*4"));
     const int recorded = form_->history().pos();
 
@@ -74,7 +63,7 @@ void RunsTest::failedCheckMovesCaretAndFocus_data() {
 
 void RunsTest::failedCheckMovesCaretAndFocus() {
     QFETCH(QString, expression);
-    form_ = std::make_unique<Form>();
+    reopenForm(1);
     form_->primer().assignText(expression);
     form_->list("DirC").setFocus();
 
@@ -88,7 +77,7 @@ void RunsTest::failedCheckMovesCaretAndFocus() {
 }
 
 void RunsTest::messageLeavesTheFieldForAnotherTry() {
-    form_ = std::make_unique<Form>();
+    reopenForm(1);
     form_->type(QStringLiteral("1+7/0"));
     form_->pressEnter();
     QCOMPARE(form_->otvet().text(), QStringLiteral("На ноль делить нельзя."));
@@ -102,7 +91,7 @@ void RunsTest::messageLeavesTheFieldForAnotherTry() {
 }
 
 void RunsTest::longestMessageIsReadWhole() {
-    form_ = std::make_unique<Form>();
+    reopenForm(1);
     form_->type(QStringLiteral("-9999999-9999999"));
     form_->pressEnter();
     QLabel& otvet = form_->otvet();
@@ -112,7 +101,7 @@ void RunsTest::longestMessageIsReadWhole() {
 }
 
 void RunsTest::internalErrorShowsTheBoxOverTheStepsDone() {
-    form_ = std::make_unique<Form>();
+    reopenForm(1);
     form_->primer().assignText(QStringLiteral("2*((5))")); // typing would close each "("
     form_->pressEnter();
 

@@ -9,20 +9,10 @@
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
 
-class StepListsTest : public QObject {
+class StepListsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        guard_ = std::make_unique<ModalGuard>();
-        form_ = std::make_unique<Form>();
-    }
-    void cleanup() {
-        form_.reset();
-        QVERIFY2(guard_->shown.isEmpty(), qPrintable(guard_->shown.join(u", ")));
-        guard_.reset();
-    }
-
     void doubleClickLoadsTheRemainder_data();
     void doubleClickLoadsTheRemainder();
     void enterReleasedInTheListLoadsAgain();
@@ -37,8 +27,6 @@ private:
     void fill(const char* listName, std::vector<std::string> lines) const {
         static_cast<StepListModel*>(form_->list(listName).model())->append(std::move(lines));
     }
-    std::unique_ptr<ModalGuard> guard_;
-    std::unique_ptr<Form> form_;
 };
 
 void StepListsTest::doubleClickLoadsTheRemainder_data() {

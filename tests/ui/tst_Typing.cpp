@@ -10,20 +10,10 @@
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
 
-class TypingTest : public QObject {
+class TypingTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        guard_ = std::make_unique<ModalGuard>();
-        form_ = std::make_unique<Form>();
-    }
-    void cleanup() {
-        form_.reset();
-        QVERIFY2(guard_->shown.isEmpty(), qPrintable(guard_->shown.join(u", ")));
-        guard_.reset();
-    }
-
     void typing_data();
     void typing();
     void backspaceAndDeleteEditAsInAnyField();
@@ -33,10 +23,6 @@ private slots:
     void enterIsNeverInserted();
     void keysOfTheLineEditsOwnEditingDoNothing();
     void fieldHoldsAtMost32767Characters();
-
-private:
-    std::unique_ptr<ModalGuard> guard_;
-    std::unique_ptr<Form> form_;
 };
 
 void TypingTest::typing_data() {

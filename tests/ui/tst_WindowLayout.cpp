@@ -13,20 +13,10 @@ using namespace tavrix;
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
 
-class WindowLayoutTest : public QObject {
+class WindowLayoutTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        guard_ = std::make_unique<ModalGuard>();
-        form_ = std::make_unique<Form>();
-    }
-    void cleanup() {
-        form_.reset();
-        QVERIFY2(guard_->shown.isEmpty(), qPrintable(guard_->shown.join(u", ")));
-        guard_.reset();
-    }
-
     void captionSizeAndPlace();
     void controls_data();
     void controls();
@@ -43,8 +33,6 @@ private slots:
 
 private:
     int px(int twips) const { return layout::ToPixels(twips, form_->window().logicalDpiY()); }
-    std::unique_ptr<ModalGuard> guard_;
-    std::unique_ptr<Form> form_;
 };
 
 void WindowLayoutTest::captionSizeAndPlace() {
