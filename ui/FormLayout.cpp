@@ -1,8 +1,7 @@
 #include "ui/FormLayout.hpp"
 
+#include "app/Twips.hpp"
 #include "ui/EntryFilter.hpp"
-
-#include <cmath>
 
 namespace tavrix::ui::layout {
 
@@ -26,12 +25,11 @@ QFont SansFont(double points, bool bold) {
 } // namespace
 
 int ToPixels(int twips, int dpi) {
-    return static_cast<int>(std::lround(static_cast<double>(twips) * dpi / kTwipsPerInch));
+    return app::Twips{dpi}.px(twips);
 }
 
 QRect ToPixels(const Twips& place, int dpi) {
-    return QRect(ToPixels(place.left, dpi), ToPixels(place.top, dpi), ToPixels(place.width, dpi),
-                 ToPixels(place.height, dpi));
+    return app::Twips{dpi}.rect(place.left, place.top, place.width, place.height);
 }
 
 Twips KeyPlace(int index) {

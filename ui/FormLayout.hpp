@@ -16,8 +16,6 @@ struct Twips {
     int height = 0;
 };
 
-inline constexpr int kTwipsPerInch = 1440;
-
 /// The client area under the menu bar.
 inline constexpr Twips kClientArea{0, 0, 9510, 3060};
 
