@@ -1,6 +1,6 @@
 #include "ArithmeticStep.hpp"
 
-#include "Messages.hpp"
+#include <tavrix/engine/Texts.hpp>
 #include "NumberText.hpp"
 #include "OperandRange.hpp"
 #include "OperandScan.hpp"

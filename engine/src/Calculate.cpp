@@ -13,7 +13,7 @@
 #include "Checks.hpp"
 #include "FoldSigns.hpp"
 #include "ImplicitMultiplication.hpp"
-#include "Messages.hpp"
+#include <tavrix/engine/Texts.hpp>
 #include "Reduction.hpp"
 #include "WorkState.hpp"
 
@@ -56,6 +56,35 @@ CalcRun Calculate(std::string_view fieldText) {
     run.remainders = std::move(state.remainders);
     run.workExpr = std::move(state.WorkExpr);
     return run;
+}
+
+// Replays a finished run through the sink, until the reduction streams its lines itself.
+void Calculate(std::string_view fieldText, LineSink& sink) {
+    const CalcRun run = Calculate(fieldText);
+    if (run.listsEmptied) {
+        sink.ListsEmptied();
+    }
+    for (std::size_t i = 0; i < run.actions.size(); ++i) {
+        sink.Action(run.actions[i]);
+        sink.Remainder(run.remainders[i]);
+    }
+    sink.Finished({run.ending, run.answerLine, run.caret, run.workExpr});
+}
+
+std::string RemainderExpression(std::string_view remainderLine) {
+    std::string_view rest = remainderLine;
+    if (const std::size_t label = rest.find(')'); label != std::string_view::npos &&
+                                                  rest.substr(0, label).find_first_not_of(
+                                                      " 0123456789") == std::string_view::npos) {
+        rest.remove_prefix(label + 1);
+    }
+    std::string expression;
+    for (const char c : rest) {
+        if (c != ' ') {
+            expression += c;
+        }
+    }
+    return expression;
 }
 
 std::string InternalErrorText(std::string_view contactAddress) {

@@ -1,6 +1,6 @@
 #include "Checks.hpp"
 
-#include "Messages.hpp"
+#include <tavrix/engine/Texts.hpp>
 #include "Text.hpp"
 
 namespace tavrix::engine {

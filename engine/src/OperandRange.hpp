@@ -2,7 +2,7 @@
 // The range every operand and every result must lie in: -9'999'999 to 9'999'999, both ends
 // included. A number beyond the float range arrives here as an infinity and fails the same way.
 
-#include "Messages.hpp"
+#include <tavrix/engine/Texts.hpp>
 
 #include <optional>
 #include <string_view>

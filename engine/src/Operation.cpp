@@ -1,6 +1,6 @@
 #include "Operation.hpp"
 
-#include "Messages.hpp"
+#include <tavrix/engine/Texts.hpp>
 
 #include <cmath>
 

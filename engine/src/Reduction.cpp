@@ -2,7 +2,7 @@
 
 #include "ArithmeticStep.hpp"
 #include "FoldSigns.hpp"
-#include "Messages.hpp"
+#include <tavrix/engine/Texts.hpp>
 #include "OperatorSearch.hpp"
 #include "RootStep.hpp"
 

@@ -1,6 +1,6 @@
 #include "RootStep.hpp"
 
-#include "Messages.hpp"
+#include <tavrix/engine/Texts.hpp>
 #include "NumberText.hpp"
 #include "OperandRange.hpp"
 

@@ -1,26 +1,21 @@
 #pragma once
-// The engine's one entry point: a calculation run on the text of the expression field.
+// The engine's entry point: a calculation run on the text of an expression.
 //
 // The run checks the text, folds its signs, inserts the multiplications the user left out
 // and reduces it one operation at a time. It touches no window: it returns a CalcRun that
-// says how the run ended and what the window has to show. The window applies it (lists
-// first, then the field and the answer line, then EditState).
+// says how the run ended and which lines it made, or hands the lines to a LineSink as it
+// makes them. A window applies the run (lists first, then the field and the answer line).
 //
 // Texts are UTF-8. The expression itself is ASCII, one byte per character, so positions and
 // caret values count bytes of `fieldText`.
+
+#include <tavrix/engine/LineSink.hpp>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tavrix::engine {
-
-enum class Ending {
-    Answer,   ///< the run produced an answer: answerLine is "Ответ: " and workExpr
-    Check,    ///< a check of the expression failed: answerLine is its message, caret is set
-    Message,  ///< an arithmetic or root step stopped the run with a message
-    Internal, ///< the reduction met a text it cannot handle: the window shows the error box
-};
 
 struct CalcRun {
     Ending ending = Ending::Answer;
@@ -30,16 +25,25 @@ struct CalcRun {
     int caret = 0;
     /// False only when a bracket check failed, so the lists keep the previous run's lines.
     bool listsEmptied = false;
-    /// Lines appended to the action list DirC, each with its leading blank.
+    /// Lines appended to the action list, each with its leading blank.
     std::vector<std::string> actions;
-    /// Lines appended to the remainder list DirPr, each with its leading blank.
+    /// Lines appended to the remainder list, each with its leading blank.
     std::vector<std::string> remainders;
     /// WorkExpr when the run ended; for Ending::Answer, the answer written into the field.
     std::string workExpr;
 };
 
-/// Runs one calculation on the field's text.
+/// Runs one calculation on the field's text and returns the whole run.
 CalcRun Calculate(std::string_view fieldText);
+
+/// Runs one calculation on the field's text, handing each line to `sink` as it is made.
+/// The returned-run overload above is built on this one.
+void Calculate(std::string_view fieldText, LineSink& sink);
+
+/// The expression a remainder line holds, without its step label and without blanks:
+/// " 1) 2+12" gives "2+12", and a root step's " 2)  4" gives "4". A text that has no
+/// label is returned without its blanks.
+std::string RemainderExpression(std::string_view remainderLine);
 
 /// Text of the internal-error box, built around the contact address it names.
 std::string InternalErrorText(std::string_view contactAddress);

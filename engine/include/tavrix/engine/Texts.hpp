@@ -1,5 +1,6 @@
 #pragma once
-// Every text the engine shows: the answer line's prefix and the messages that end a run.
+// Every text the engine shows, for the callers that show or check them: the answer line's
+// prefix, the messages that end a run, and the parts of the internal-error box.
 
 #include <string_view>
 

@@ -1,0 +1,52 @@
+#pragma once
+// A caller that takes a run's lines as they are made, instead of waiting for the whole run.
+//
+// A long expression makes many thousands of lines. A caller that writes them out (the command
+// line) or appends them to a list keeps memory flat by taking each one as the step makes it.
+// The calls come in this order, each at most once except the lines:
+//   ListsEmptied()                 the run has passed the bracket checks
+//   Action(line), Remainder(line)  once per step, in step order
+//   Finished(end)                  always, last
+// A line's text is valid during the call only.
+
+#include <string_view>
+
+namespace tavrix::engine {
+
+enum class Ending {
+    Answer,   ///< the run produced an answer: the answer line is "Ответ: " and the final text
+    Check,    ///< a check of the expression failed: the answer line is its message, caret is set
+    Message,  ///< an arithmetic or root step stopped the run with a message
+    Internal, ///< the reduction met a text it cannot handle: the caller shows the error box
+};
+
+/// How a run ended. The texts are valid during LineSink::Finished only.
+struct RunEnd {
+    Ending ending = Ending::Answer;
+    /// The text the answer line shows when the run is over.
+    std::string_view answerLine;
+    /// Caret value (characters before the caret, in the text the run was given) for
+    /// Ending::Check; 0 otherwise.
+    int caret = 0;
+    /// The expression as the run left it; for Ending::Answer, the answer itself.
+    std::string_view finalText;
+};
+
+class LineSink {
+public:
+    virtual ~LineSink() = default;
+    /// The run passed the bracket checks: the previous run's lines are to be dropped.
+    virtual void ListsEmptied() = 0;
+    /// One line of the action list, with its leading blank (" 1) 3*4= 12").
+    virtual void Action(std::string_view line) = 0;
+    /// One line of the remainder list, with its leading blank (" 1) 2+12").
+    virtual void Remainder(std::string_view line) = 0;
+    virtual void Finished(const RunEnd& end) = 0;
+
+protected:
+    LineSink() = default;
+    LineSink(const LineSink&) = default;
+    LineSink& operator=(const LineSink&) = default;
+};
+
+} // namespace tavrix::engine
