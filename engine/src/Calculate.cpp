@@ -62,13 +62,13 @@ CalcRun Calculate(std::string_view fieldText) {
 void Calculate(std::string_view fieldText, LineSink& sink) {
     const CalcRun run = Calculate(fieldText);
     if (run.listsEmptied) {
-        sink.ListsEmptied();
+        sink.listsEmptied();
     }
     for (std::size_t i = 0; i < run.actions.size(); ++i) {
-        sink.Action(run.actions[i]);
-        sink.Remainder(run.remainders[i]);
+        sink.action(run.actions[i]);
+        sink.remainder(run.remainders[i]);
     }
-    sink.Finished({run.ending, run.answerLine, run.caret, run.workExpr});
+    sink.finished({run.ending, run.answerLine, run.caret, run.workExpr});
 }
 
 std::string RemainderExpression(std::string_view remainderLine) {

@@ -68,7 +68,7 @@ bool MagnitudeAtLeastOne(std::string_view t) {
     long decimalExponent = integerDigits - 1; // of the leading non-zero digit
     if (integerDigits == 0) {
         long zeros = 0;
-        for (i += i < n && t[i] == '.' ? 1 : 0; i < n && t[i] == '0'; ++i) {
+        for (i += i < n && t[i] == '.' ? 1U : 0U; i < n && t[i] == '0'; ++i) {
             zeros = std::min(zeros + 1, kCap);
         }
         decimalExponent = -zeros - 1;

@@ -20,7 +20,8 @@ inline Pos Len(std::string_view t) {
 
 /// The character at position p as an unsigned byte value, or kNoChar outside the text.
 inline int At(std::string_view t, Pos p) {
-    return p >= 1 && p <= Len(t) ? static_cast<unsigned char>(t[p - 1]) : kNoChar;
+    return p >= 1 && p <= Len(t) ? static_cast<unsigned char>(t[static_cast<std::size_t>(p - 1)])
+                                 : kNoChar;
 }
 
 /// The characters from position `from` to position `to`, both included, of those inside the

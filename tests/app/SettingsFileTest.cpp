@@ -74,7 +74,7 @@ const ReaderCase kReaderCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Items, SettingsReader, testing::ValuesIn(kReaderCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SettingsWriter, WritesExactlyFiveBytes) {
     EXPECT_EQ(SettingsFileBytes(0), QByteArray::fromHex("2030200D0A"));

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"RootAtEnd", "5+K", kRootBracket, 3},
                     CheckCase{"RootAlone", "K", kRootBracket, 1},
                     CheckCase{"TrailingPower", "5^", kNoNumber, 2}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.name); });
 
 // Around the table: the first fault wins, folded text decides, and the end-of-text rules.
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"OperationBeforeClosingFirst", "(2-)K", kNoNumber, 3},
                     CheckCase{"RootBeforeOperation", "2+K*(3)", kRootBracket, 3},
                     CheckCase{"CaretShiftsLeftWithFolding", "1---2*/3", kTwoOperations, 4}),
-    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.name); });
 
 TEST(PassedChecks, GoOnToTheReduction) {
     for (const char* field : {"-5", "5--3", "5*(-3)", "(-5)", "K(4)", "2(3)"}) {

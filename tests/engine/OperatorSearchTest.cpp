@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"ExponentSignIsNoOperator", "1E-05*3", {Kind::Arithmetic, 6, 0}},
                     SearchCase{"ExponentSignInGroup", "K(1E-05)", {Kind::Root, 2, 8}},
                     SearchCase{"UnpairedBracket", "(2+15", {Kind::Unpaired, 1, 0}}),
-    [](const testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<SearchCase>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace test

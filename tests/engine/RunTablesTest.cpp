@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(AcceptanceTable, FirstStep, testing::Values(
     StepCase{"RootKeepsBrackets", "K(9+7)", " 1) 9+7= 16", " 1) K(16)"},
     StepCase{"BracketedBase", "(2)^3", " 1) 2^3= 8", " 1) 8"},
     StepCase{"BracketedExponent", "2^(3)", " 1) 2^3= 8", " 1) 8"}
-), [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+), [](const testing::TestParamInfo<StepCase>& row) { return std::string(row.param.name); });
 // clang-format on
 
 class StoppedStep : public testing::TestWithParam<RunCase> {};

@@ -4,9 +4,9 @@
 // A long expression makes many thousands of lines. A caller that writes them out (the command
 // line) or appends them to a list keeps memory flat by taking each one as the step makes it.
 // The calls come in this order, each at most once except the lines:
-//   ListsEmptied()                 the run has passed the bracket checks
-//   Action(line), Remainder(line)  once per step, in step order
-//   Finished(end)                  always, last
+//   listsEmptied()                 the run has passed the bracket checks
+//   action(line), remainder(line)  once per step, in step order
+//   finished(end)                  always, last
 // A line's text is valid during the call only.
 
 #include <string_view>
@@ -20,7 +20,7 @@ enum class Ending {
     Internal, ///< the reduction met a text it cannot handle: the caller shows the error box
 };
 
-/// How a run ended. The texts are valid during LineSink::Finished only.
+/// How a run ended. The texts are valid during LineSink::finished only.
 struct RunEnd {
     Ending ending = Ending::Answer;
     /// The text the answer line shows when the run is over.
@@ -36,12 +36,12 @@ class LineSink {
 public:
     virtual ~LineSink() = default;
     /// The run passed the bracket checks: the previous run's lines are to be dropped.
-    virtual void ListsEmptied() = 0;
+    virtual void listsEmptied() = 0;
     /// One line of the action list, with its leading blank (" 1) 3*4= 12").
-    virtual void Action(std::string_view line) = 0;
+    virtual void action(std::string_view line) = 0;
     /// One line of the remainder list, with its leading blank (" 1) 2+12").
-    virtual void Remainder(std::string_view line) = 0;
-    virtual void Finished(const RunEnd& end) = 0;
+    virtual void remainder(std::string_view line) = 0;
+    virtual void finished(const RunEnd& end) = 0;
 
 protected:
     LineSink() = default;
