@@ -1,7 +1,6 @@
 # Installing the program as a desktop application: the program, its help document where the
 # program finds it, and what a desktop's application menu needs (entry, icons, metainfo).
 
-set(TAVRIX_DESKTOP_ID org.example.Tavrix)
 # For the install check among the tests, which looks where the program will look.
 set_target_properties(tavrix PROPERTIES TAVRIX_DATA_FROM_BIN ${TAVRIX_DATA_FROM_BIN}
                                         TAVRIX_DESKTOP_ID ${TAVRIX_DESKTOP_ID})

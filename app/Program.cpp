@@ -1,6 +1,5 @@
 #include "app/Program.hpp"
 
-#include "app/AppInfo.hpp"
 #include "app/QtTranslations.hpp"
 #include "app/Settings.hpp"
 #include "app/frmOprog.hpp"
@@ -9,6 +8,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
+#include <tavrix/product/ProductInfo.hpp>
 
 namespace tavrix::app {
 
@@ -35,7 +35,7 @@ ui::FormServices MakeFormServices(Declare& declare, Dialogs& dialogs, DocumentOp
         .dialogs = dialogs,
         .opener = opener,
         .clipboard = clipboard,
-        .contactAddress = Text(kContactAddress),
+        .contactAddress = Text(product::kContactAddress),
         .showAbout = [&opener](QWidget* mainWindow) { ShowAbout(opener, mainWindow); },
         .SaveSettings =
             [&declare, &dialogs](QWidget* mainWindow) {
@@ -52,8 +52,8 @@ void Main(Declare& declare, ui::frmForma& form) {
 
 void PrepareApplication(QApplication& application) {
     QCoreApplication::setApplicationName(QStringLiteral("tavrix"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIX_VERSION));
-    QGuiApplication::setDesktopFileName(Text(kDesktopId));
+    QCoreApplication::setApplicationVersion(Text(product::kVersion));
+    QGuiApplication::setDesktopFileName(Text(product::kDesktopId));
     QApplication::setWindowIcon(ProgramIcon());
     InstallQtTranslations(application, QLocale());
 }

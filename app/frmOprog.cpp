@@ -1,6 +1,5 @@
 #include "app/frmOprog.hpp"
 
-#include "app/AppInfo.hpp"
 #include "app/DocumentOpener.hpp"
 #include "app/LinkLabel.hpp"
 #include "app/Twips.hpp"
@@ -12,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <tavrix/product/ProductInfo.hpp>
 
 namespace tavrix::app {
 
@@ -114,10 +114,11 @@ void frmOprog::placePictures(const Twips& twips) {
 }
 
 void frmOprog::placeLabels(const Twips& twips) {
-    const QString texts[] = {QStringLiteral("Автор: ") + Text(kAuthor),
-                             QStringLiteral("E-mail: ") + Text(kEmail), QStringLiteral("Сайт:"),
-                             QStringLiteral("Версия: ") + Text(kVersion),
-                             QStringLiteral("Дата: ") + Text(kReleaseDate)};
+    const QString texts[] = {QStringLiteral("Автор: ") + Text(product::kAuthor),
+                             QStringLiteral("E-mail: ") + Text(product::kEmail),
+                             QStringLiteral("Сайт:"),
+                             QStringLiteral("Версия: ") + Text(product::kVersionLabel),
+                             QStringLiteral("Дата: ") + Text(product::kReleaseDateText)};
     for (int i = 0; i < static_cast<int>(Label2.size()); ++i) {
         QLabel* label = MakeLabel(this, QStringLiteral("Label2_%1").arg(i + 3), texts[i]);
         label->adjustSize();
@@ -126,7 +127,7 @@ void frmOprog::placeLabels(const Twips& twips) {
         Label2[static_cast<std::size_t>(i)] = label;
     }
 
-    Label1 = new LinkLabel(Text(kSite), this);
+    Label1 = new LinkLabel(Text(product::kSite), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     QFont font = Label1->font();
     font.setUnderline(true);

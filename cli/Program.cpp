@@ -1,6 +1,6 @@
 #include "cli/Program.hpp"
 
-#include "app/AppInfo.hpp"
+#include <tavrix/product/ProductInfo.hpp>
 #include "cli/ExitStatus.hpp"
 #include "cli/HumanReport.hpp"
 #include "cli/InputCheck.hpp"
@@ -27,7 +27,7 @@ int RunHuman(const std::string& expression, std::ostream& out, std::ostream& err
         return kExitBadUsage;
     }
     const engine::CalcRun run = engine::Calculate(expression);
-    out << HumanReport(expression, run, app::kContactAddress);
+    out << HumanReport(expression, run, product::kContactAddress);
     return run.ending == engine::Ending::Answer ? kExitAnswer : kExitOtherEnding;
 }
 

@@ -1,13 +1,11 @@
 #include "cli/Usage.hpp"
 
-#ifndef TAVRIX_VERSION
-#error "TAVRIX_VERSION must come from the build (the project's version)"
-#endif
+#include <tavrix/product/ProductInfo.hpp>
 
 namespace tavrix::cli {
 
 std::string VersionText() {
-    return std::string(kProgramName) + " " + TAVRIX_VERSION;
+    return std::string(kProgramName) + " " + std::string(product::kVersion);
 }
 
 std::string HelpText() {

@@ -1,6 +1,6 @@
 #include "ui/frmForma.hpp"
 
-#include "app/AppInfo.hpp"
+#include <tavrix/product/ProductInfo.hpp>
 #include "ui/EditCommands.hpp"
 #include "ui/EntryFilter.hpp"
 #include "ui/ExpressionField.hpp"
@@ -34,7 +34,7 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 frmForma::frmForma(FormServices services, QWidget* parent)
     : QMainWindow(parent, kFrame), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmForma"));
-    setWindowTitle(FromUtf8(app::kProgramCaption));
+    setWindowTitle(FromUtf8(product::kCaption));
     auto* client = new QWidget(this);
     setCentralWidget(client);
     controls_ = BuildControls(

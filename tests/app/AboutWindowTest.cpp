@@ -1,7 +1,7 @@
 // The About window as a user meets it: its look, its flag, its link and how it closes.
 
 #include "RecordingOpener.hpp"
-#include "app/AppInfo.hpp"
+#include <tavrix/product/ProductInfo.hpp>
 #include "app/frmOprog.hpp"
 
 #include <QApplication>
@@ -65,9 +65,9 @@ void AboutWindowTest::showsItsTextsInAFixedGreyDialog() {
     QCOMPARE(about.font().pointSize(), 12);
 
     QCOMPARE(Label(about, "Label2_3")->text(),
-             QStringLiteral("Автор: ") + Text(tavrix::app::kAuthor));
+             QStringLiteral("Автор: ") + Text(tavrix::product::kAuthor));
     QCOMPARE(Label(about, "Label2_4")->text(),
-             QStringLiteral("E-mail: ") + Text(tavrix::app::kEmail));
+             QStringLiteral("E-mail: ") + Text(tavrix::product::kEmail));
     QCOMPARE(Label(about, "Label2_5")->text(), QStringLiteral("Сайт:"));
     QCOMPARE(Label(about, "Label2_6")->text(), QStringLiteral("Версия: v4.0"));
     QCOMPARE(Label(about, "Label2_7")->text(), QStringLiteral("Дата: 5 августа 2008 год"));
@@ -77,7 +77,7 @@ void AboutWindowTest::showsItsTextsInAFixedGreyDialog() {
     QCOMPARE(picture->size(), QSize(71, 126));
 
     const QLabel* link = Label(about, "Label1");
-    QCOMPARE(link->text(), Text(tavrix::app::kSite));
+    QCOMPARE(link->text(), Text(tavrix::product::kSite));
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 192));
     QVERIFY(link->font().underline());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);

@@ -2,13 +2,13 @@
 // launcher seam so that nothing is really opened.
 
 #include "QtPrinters.hpp"
-#include "app/AppInfo.hpp"
 #include "app/DesktopDocumentOpener.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tavrix/product/ProductInfo.hpp>
 #include <vector>
 
 namespace tavrix::app {
@@ -92,7 +92,7 @@ TEST_F(FakeInstall, WebAddressesGoOutAsTheyAre) {
         QString document;
         QString launched;
     } cases[] = {
-        {QString::fromUtf8(kSite.data(), static_cast<qsizetype>(kSite.size())),
+        {QString::fromUtf8(product::kSite.data(), static_cast<qsizetype>(product::kSite.size())),
          QStringLiteral("https://tavrix.example.org")},
         {QStringLiteral("http://tavrix.example.org/help?page=1#top"),
          QStringLiteral("http://tavrix.example.org/help?page=1#top")},

@@ -5,7 +5,6 @@
 #include "FakeDialogs.hpp"
 #include "RecordingOpener.hpp"
 #include "WorkingDirectory.hpp"
-#include "app/AppInfo.hpp"
 #include "app/DesktopDocumentOpener.hpp"
 #include "app/Program.hpp"
 #include "app/QtTranslations.hpp"
@@ -28,6 +27,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+#include <tavrix/product/ProductInfo.hpp>
 
 using namespace tavrix::app;
 using tavrix::ui::frmForma;
@@ -301,7 +301,8 @@ void StartupAndClosingTest::aboutShowsOverTheMainWindowAndUsesItsOpener() {
     });
     harness.action("HelpAbout")->trigger();
     QVERIFY(about.isNull());
-    const QString site = QString::fromUtf8(kSite.data(), static_cast<qsizetype>(kSite.size()));
+    const QString site = QString::fromUtf8(tavrix::product::kSite.data(),
+                                           static_cast<qsizetype>(tavrix::product::kSite.size()));
     QCOMPARE(opener.documents, QStringList{site});
 }
 
