@@ -1,25 +1,24 @@
 // The About window as a user meets it: its look, its flag, its link and how it closes.
 
 #include "RecordingOpener.hpp"
-#include <tavrix/product/ProductInfo.hpp>
-#include "app/frmOprog.hpp"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <tavrix/platform/Utf8.hpp>
+#include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/ui/AboutDialog.hpp>
 
-using tavrix::app::frmOprog;
 using tavrix::app::test::RecordingOpener;
+using tavrix::ui::AboutDialog;
 
 namespace {
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using tavrix::platform::FromUtf8;
 
-QLabel* Label(const frmOprog& about, const char* name) {
+QLabel* Label(const AboutDialog& about, const char* name) {
     return about.findChild<QLabel*>(QString::fromLatin1(name));
 }
 
@@ -55,7 +54,7 @@ private slots:
 
 void AboutWindowTest::showsItsTextsInAFixedGreyDialog() {
     RecordingOpener opener;
-    frmOprog about(opener);
+    AboutDialog about(opener);
     QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
     QVERIFY(about.isModal());
     QCOMPARE(about.minimumSize(), about.maximumSize());
@@ -65,9 +64,9 @@ void AboutWindowTest::showsItsTextsInAFixedGreyDialog() {
     QCOMPARE(about.font().pointSize(), 12);
 
     QCOMPARE(Label(about, "Label2_3")->text(),
-             QStringLiteral("Автор: ") + Text(tavrix::product::kAuthor));
+             QStringLiteral("Автор: ") + FromUtf8(tavrix::product::kAuthor));
     QCOMPARE(Label(about, "Label2_4")->text(),
-             QStringLiteral("E-mail: ") + Text(tavrix::product::kEmail));
+             QStringLiteral("E-mail: ") + FromUtf8(tavrix::product::kEmail));
     QCOMPARE(Label(about, "Label2_5")->text(), QStringLiteral("Сайт:"));
     QCOMPARE(Label(about, "Label2_6")->text(), QStringLiteral("Версия: v4.0"));
     QCOMPARE(Label(about, "Label2_7")->text(), QStringLiteral("Дата: 5 августа 2008 год"));
@@ -77,7 +76,7 @@ void AboutWindowTest::showsItsTextsInAFixedGreyDialog() {
     QCOMPARE(picture->size(), QSize(71, 126));
 
     const QLabel* link = Label(about, "Label1");
-    QCOMPARE(link->text(), Text(tavrix::product::kSite));
+    QCOMPARE(link->text(), FromUtf8(tavrix::product::kSite));
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 192));
     QVERIFY(link->font().underline());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
@@ -94,7 +93,7 @@ void AboutWindowTest::showsItsTextsInAFixedGreyDialog() {
 
 void AboutWindowTest::keepsEveryLabelInside() {
     RecordingOpener opener;
-    frmOprog about(opener);
+    AboutDialog about(opener);
     for (const QLabel* label : about.findChildren<QLabel*>()) {
         QVERIFY2(about.rect().contains(label->geometry()), qPrintable(label->objectName()));
         if (!label->text().isEmpty()) {
@@ -121,7 +120,7 @@ void AboutWindowTest::drawsTheFlagInThreeBands() {
     QFETCH(int, row);
     QFETCH(QColor, colour);
     RecordingOpener opener;
-    frmOprog about(opener);
+    AboutDialog about(opener);
     const QImage flag = about.flag().toImage();
     QCOMPARE(flag.size(), QSize(80, 45));
     // What is on the screen, not only what was drawn: Picture1 as it paints itself.
@@ -136,17 +135,17 @@ void AboutWindowTest::drawsTheSameFlagEachTime() {
     RecordingOpener opener;
     QImage first;
     {
-        frmOprog about(opener);
+        AboutDialog about(opener);
         first = about.flag().toImage();
     }
-    frmOprog again(opener);
+    AboutDialog again(opener);
     QCOMPARE(again.flag().toImage(), first);
     QVERIFY(again.flag().cacheKey() != 0);
 }
 
 void AboutWindowTest::linkOpensExactlyItsOwnText() {
     RecordingOpener opener;
-    frmOprog about(opener);
+    AboutDialog about(opener);
     auto* link = about.findChild<QLabel*>(QStringLiteral("Label1"));
     opener.watched = {&about, link};
     about.show();
@@ -167,7 +166,7 @@ void AboutWindowTest::linkOpensExactlyItsOwnText() {
 
 void AboutWindowTest::enterClosesIt() {
     RecordingOpener opener;
-    frmOprog about(opener);
+    AboutDialog about(opener);
     PressInNextModal(Qt::Key_Return);
     QCOMPARE(about.exec(), int(QDialog::Accepted));
     QVERIFY(opener.documents.isEmpty());
@@ -180,11 +179,11 @@ void AboutWindowTest::showAboutWaitsUntilItCloses() {
     QPointer<QWidget> seen;
     QTimer::singleShot(0, [&seen, &mainWindow] {
         seen = QApplication::activeModalWidget();
-        QVERIFY(qobject_cast<frmOprog*>(seen) != nullptr);
+        QVERIFY(qobject_cast<AboutDialog*>(seen) != nullptr);
         QCOMPARE(seen->parentWidget(), &mainWindow);
         QTest::keyClick(KeyTarget(seen), Qt::Key_Enter);
     });
-    tavrix::app::ShowAbout(opener, &mainWindow);
+    tavrix::ui::ShowAbout(opener, &mainWindow);
     QVERIFY(seen.isNull()); // closed, and gone with its call
 }
 

@@ -2,16 +2,17 @@
 // launcher seam so that nothing is really opened.
 
 #include "QtPrinters.hpp"
-#include "app/DesktopDocumentOpener.hpp"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tavrix/platform/DesktopDocumentOpener.hpp>
+#include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
 #include <vector>
 
-namespace tavrix::app {
+namespace tavrix::platform {
 namespace {
 
 /// A program folder and an install tree around it, laid out as `cmake --install` lays it out:
@@ -62,8 +63,8 @@ TEST_F(FakeInstall, InstalledFileIsFoundFromTheProgramsFolder) {
 TEST_F(FakeInstall, MissingFileOpensNothing) {
     EXPECT_TRUE(ResolveDocument(QStringLiteral("Help.htm"), programDir()).isEmpty());
     DesktopDocumentOpener opener = recordingOpener();
-    opener.OpenDocument(QStringLiteral("Help.htm"));
-    opener.OpenDocument(QString());
+    opener.openDocument(QStringLiteral("Help.htm"));
+    opener.openDocument(QString());
     EXPECT_TRUE(m_launched.empty());
 }
 
@@ -80,7 +81,7 @@ TEST_F(FakeInstall, ResolvesAgainstTheProgramNotTheWorkingDirectory) {
 TEST_F(FakeInstall, OpenerHandsTheFoundFileToTheLauncherOnce) {
     const QString beside = place(programDir(), QStringLiteral("Help.htm"));
     DesktopDocumentOpener opener = recordingOpener();
-    opener.OpenDocument(QStringLiteral("Help.htm"));
+    opener.openDocument(QStringLiteral("Help.htm"));
     ASSERT_EQ(m_launched.size(), 1U);
     EXPECT_EQ(m_launched.front(), QUrl::fromLocalFile(beside));
 }
@@ -92,8 +93,7 @@ TEST_F(FakeInstall, WebAddressesGoOutAsTheyAre) {
         QString document;
         QString launched;
     } cases[] = {
-        {QString::fromUtf8(product::kSite.data(), static_cast<qsizetype>(product::kSite.size())),
-         QStringLiteral("https://tavrix.example.org")},
+        {FromUtf8(product::kSite), QStringLiteral("https://tavrix.example.org")},
         {QStringLiteral("http://tavrix.example.org/help?page=1#top"),
          QStringLiteral("http://tavrix.example.org/help?page=1#top")},
         {QStringLiteral("mailto:tavrix@example.org"), QStringLiteral("mailto:tavrix@example.org")},
@@ -101,7 +101,7 @@ TEST_F(FakeInstall, WebAddressesGoOutAsTheyAre) {
     };
     DesktopDocumentOpener opener = recordingOpener();
     for (const auto& entry : cases) {
-        opener.OpenDocument(entry.document);
+        opener.openDocument(entry.document);
     }
     ASSERT_EQ(m_launched.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -111,10 +111,10 @@ TEST_F(FakeInstall, WebAddressesGoOutAsTheyAre) {
 
 TEST_F(FakeInstall, OtherSchemesAreFileNamesNotAddresses) {
     DesktopDocumentOpener opener = recordingOpener();
-    opener.OpenDocument(QStringLiteral("file:///etc/passwd"));
-    opener.OpenDocument(QStringLiteral("javascript:alert(1)"));
+    opener.openDocument(QStringLiteral("file:///etc/passwd"));
+    opener.openDocument(QStringLiteral("javascript:alert(1)"));
     EXPECT_TRUE(m_launched.empty());
 }
 
 } // namespace
-} // namespace tavrix::app
+} // namespace tavrix::platform

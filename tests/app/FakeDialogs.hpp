@@ -1,15 +1,14 @@
 #pragma once
 // Message boxes answered by the test: each question is recorded and gets the answer set.
 
-#include "app/Dialogs.hpp"
-
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <tavrix/platform/Dialogs.hpp>
 
 namespace tavrix::app::test {
 
-class FakeDialogs final : public Dialogs {
+class FakeDialogs final : public platform::Dialogs {
 public:
     void showError(QWidget* /*parent*/, const QString& /*title*/,
                    const QString& /*text*/) override {

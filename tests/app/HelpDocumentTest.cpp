@@ -3,15 +3,15 @@
 // look up what the answer line says.
 
 #include "QtPrinters.hpp"
-#include "app/DesktopDocumentOpener.hpp"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <tavrix/platform/DesktopDocumentOpener.hpp>
 
-namespace tavrix::app {
+namespace tavrix::platform {
 namespace {
 
 QString BuiltHelpText() {
@@ -91,4 +91,4 @@ TEST(HelpDocument, NamesEveryMenuEntryWithItsShortcut) {
 }
 
 } // namespace
-} // namespace tavrix::app
+} // namespace tavrix::platform

@@ -2,18 +2,17 @@
 // A document opener that opens nothing: it keeps each request and, for each, the pointer
 // shapes of the windows a test asks about, as they were while the request ran.
 
-#include "app/DocumentOpener.hpp"
-
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
+#include <tavrix/platform/DocumentOpener.hpp>
 #include <vector>
 
 namespace tavrix::app::test {
 
-class RecordingOpener final : public DocumentOpener {
+class RecordingOpener final : public platform::DocumentOpener {
 public:
-    void OpenDocument(const QString& document) override {
+    void openDocument(const QString& document) override {
         documents.append(document);
         std::vector<Qt::CursorShape> shapes;
         for (const QPointer<QWidget>& widget : watched) {

@@ -1,8 +1,6 @@
 // The settings file on its own: what the reader makes of a file, the exact bytes the writer
 // leaves, and the working directory both follow.
 
-#include "app/SettingsFile.hpp"
-
 #include "QtPrinters.hpp"
 #include "WorkingDirectory.hpp"
 
@@ -11,9 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <tavrix/platform/SettingsFile.hpp>
 #include <unistd.h>
 
-namespace tavrix::app {
+namespace tavrix::platform {
 namespace {
 
 QByteArray ReadAll(const QString& path) {
@@ -30,7 +29,7 @@ void Write(const QString& path, const QByteArray& bytes) {
 struct ReaderCase {
     const char* name;
     QByteArray contents;
-    std::optional<std::int32_t> expected;
+    std::optional<bool> expected;
 };
 
 void PrintTo(const ReaderCase& entry, std::ostream* out) {
@@ -43,32 +42,32 @@ TEST_P(SettingsReader, ReadsTheFirstItem) {
     EXPECT_EQ(ParseSettings(GetParam().contents), GetParam().expected);
 }
 
-// nullopt: nothing to read, so ReplaceFlag keeps what it had (0 at start-up).
+// nullopt: nothing to read, so the option keeps what it had (off at start-up).
 const ReaderCase kReaderCases[] = {
-    {"WrittenOne", " 1 \r\n", 1},
-    {"WrittenZero", " 0 \r\n", 0},
-    {"DigitAndLineEnd", "1\r\n", 1},
-    {"DigitOnly", "1", 1},
-    {"UnixLineEnd", "1\n", 1},
-    {"BlanksAround", " 1 ", 1},
-    {"Zero", "0", 0},
-    {"LeadingZeros", "007", 1},
-    {"ManyZeros", "000", 0},
-    {"MinusZero", "-0", 0},
-    {"Two", "2", 1},
-    {"MinusOne", "-1", 1},
-    {"PlusOne", "+1", 1},
-    {"BeyondInt32", "99999999999999999999", 1},
-    {"CommaEndsItem", "1,5", 1},
-    {"ZeroThenComma", "0,9", 0},
-    {"LineBreaksFirst", "\r\n\r\n  \t1", 1},
-    {"SecondItemIgnored", "0 1", 0},
-    {"Letters", "abc", 0},
-    {"LettersFirst", "abc 1", 0},
-    {"DigitsThenLetters", "1abc", 0},
-    {"DecimalPoint", "1.5", 0},
-    {"SignAlone", "-", 0},
-    {"CommaFirst", ",1", 0},
+    {"WrittenOne", " 1 \r\n", true},
+    {"WrittenZero", " 0 \r\n", false},
+    {"DigitAndLineEnd", "1\r\n", true},
+    {"DigitOnly", "1", true},
+    {"UnixLineEnd", "1\n", true},
+    {"BlanksAround", " 1 ", true},
+    {"Zero", "0", false},
+    {"LeadingZeros", "007", true},
+    {"ManyZeros", "000", false},
+    {"MinusZero", "-0", false},
+    {"Two", "2", true},
+    {"MinusOne", "-1", true},
+    {"PlusOne", "+1", true},
+    {"BeyondInt32", "99999999999999999999", true},
+    {"CommaEndsItem", "1,5", true},
+    {"ZeroThenComma", "0,9", false},
+    {"LineBreaksFirst", "\r\n\r\n  \t1", true},
+    {"SecondItemIgnored", "0 1", false},
+    {"Letters", "abc", false},
+    {"LettersFirst", "abc 1", false},
+    {"DigitsThenLetters", "1abc", false},
+    {"DecimalPoint", "1.5", false},
+    {"SignAlone", "-", false},
+    {"CommaFirst", ",1", false},
     {"Empty", "", std::nullopt},
     {"OnlyBlanks", " \r\n \t", std::nullopt},
 };
@@ -77,16 +76,16 @@ INSTANTIATE_TEST_SUITE_P(Items, SettingsReader, testing::ValuesIn(kReaderCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SettingsWriter, WritesExactlyFiveBytes) {
-    EXPECT_EQ(SettingsFileBytes(0), QByteArray::fromHex("2030200D0A"));
-    EXPECT_EQ(SettingsFileBytes(1), QByteArray::fromHex("2031200D0A"));
+    EXPECT_EQ(SettingsFileBytes(false), QByteArray::fromHex("2030200D0A"));
+    EXPECT_EQ(SettingsFileBytes(true), QByteArray::fromHex("2031200D0A"));
 
     QTemporaryDir dir;
     const QString path = dir.filePath(kSettingsFileName);
-    ASSERT_TRUE(WriteSettingsFile(path, 0));
+    ASSERT_TRUE(WriteSettingsFile(path, false));
     EXPECT_EQ(ReadAll(path), QByteArray::fromHex("2030200D0A"));
-    ASSERT_TRUE(WriteSettingsFile(path, 1));
+    ASSERT_TRUE(WriteSettingsFile(path, true));
     EXPECT_EQ(ReadAll(path), QByteArray::fromHex("2031200D0A"));
-    EXPECT_EQ(ReadSettingsFile(path), 1);
+    EXPECT_EQ(ReadSettingsFile(path), true);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{kSettingsFileName})
         << "nothing but the settings file is left behind";
@@ -96,7 +95,7 @@ TEST(SettingsWriter, ReplacesALongerFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath(kSettingsFileName);
     Write(path, "12345678 and more text\r\n");
-    ASSERT_TRUE(WriteSettingsFile(path, 0));
+    ASSERT_TRUE(WriteSettingsFile(path, false));
     EXPECT_EQ(ReadAll(path), QByteArray::fromHex("2030200D0A"));
 }
 
@@ -110,10 +109,10 @@ TEST(SettingsFaults, WriterReportsAPlaceThatCannotHoldTheFile) {
     QTemporaryDir dir;
     // A file where a folder of the path should be stops even a writer that may write anywhere.
     Write(dir.filePath("plain-file"), "x");
-    EXPECT_FALSE(WriteSettingsFile(dir.filePath("plain-file/Tavrix.ini"), 1));
+    EXPECT_FALSE(WriteSettingsFile(dir.filePath("plain-file/Tavrix.ini"), true));
 
     QDir(dir.path()).mkdir(kSettingsFileName);
-    EXPECT_FALSE(WriteSettingsFile(dir.filePath(kSettingsFileName), 1))
+    EXPECT_FALSE(WriteSettingsFile(dir.filePath(kSettingsFileName), true))
         << "a folder in the file's place";
 }
 
@@ -126,7 +125,7 @@ TEST(SettingsFaults, WritableFileInReadOnlyFolderIsStillWritten) {
     const QString path = dir.filePath(kSettingsFileName);
     Write(path, " 0 \r\n");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool written = WriteSettingsFile(path, 1);
+    const bool written = WriteSettingsFile(path, true);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(written);
     EXPECT_EQ(ReadAll(path), QByteArray::fromHex("2031200D0A"));
@@ -139,7 +138,7 @@ TEST(SettingsFaults, ReadOnlyFolderWithoutTheFileIsPassedOver) {
     }
     QTemporaryDir dir;
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const bool written = WriteSettingsFile(dir.filePath(kSettingsFileName), 1);
+    const bool written = WriteSettingsFile(dir.filePath(kSettingsFileName), true);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(written);
     EXPECT_FALSE(QFile::exists(dir.filePath(kSettingsFileName)));
@@ -148,18 +147,18 @@ TEST(SettingsFaults, ReadOnlyFolderWithoutTheFileIsPassedOver) {
 TEST(SettingsPath, FollowsTheWorkingDirectoryOfTheMoment) {
     QTemporaryDir first;
     QTemporaryDir second;
-    const test::WorkingDirectory inFirst(first.path());
+    const app::test::WorkingDirectory inFirst(first.path());
     const QString firstPath = SettingsFilePath();
-    ASSERT_TRUE(WriteSettingsFile(firstPath, 1));
+    ASSERT_TRUE(WriteSettingsFile(firstPath, true));
     {
-        const test::WorkingDirectory inSecond(second.path());
+        const app::test::WorkingDirectory inSecond(second.path());
         EXPECT_EQ(SettingsFilePath(), QDir(second.path()).absoluteFilePath(kSettingsFileName));
         EXPECT_EQ(ReadSettingsFile(SettingsFilePath()), std::nullopt)
             << "the copy in the other folder is not seen";
     }
     EXPECT_EQ(firstPath, QDir(first.path()).absoluteFilePath(kSettingsFileName));
-    EXPECT_EQ(ReadSettingsFile(SettingsFilePath()), 1);
+    EXPECT_EQ(ReadSettingsFile(SettingsFilePath()), true);
 }
 
 } // namespace
-} // namespace tavrix::app
+} // namespace tavrix::platform

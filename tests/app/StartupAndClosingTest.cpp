@@ -5,13 +5,6 @@
 #include "FakeDialogs.hpp"
 #include "RecordingOpener.hpp"
 #include "WorkingDirectory.hpp"
-#include "app/DesktopDocumentOpener.hpp"
-#include "app/Program.hpp"
-#include "app/QtTranslations.hpp"
-#include "app/SettingsFile.hpp"
-#include "app/frmOprog.hpp"
-#include "ui/Clipboard.hpp"
-#include "ui/frmForma.hpp"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -27,14 +20,26 @@
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+#include <tavrix/app/Program.hpp>
+#include <tavrix/platform/Clipboard.hpp>
+#include <tavrix/platform/DesktopDocumentOpener.hpp>
+#include <tavrix/platform/QtTranslations.hpp>
+#include <tavrix/platform/SettingsFile.hpp>
+#include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/ui/AboutDialog.hpp>
+#include <tavrix/ui/MainWindow.hpp>
 
 using namespace tavrix::app;
-using tavrix::ui::frmForma;
+using tavrix::platform::DesktopDocumentOpener;
+using tavrix::platform::FromUtf8;
+using tavrix::platform::InstallQtTranslations;
+using tavrix::platform::kSettingsFileName;
+using tavrix::ui::MainWindow;
 
 namespace {
 
-class HeldClipboard final : public tavrix::ui::Clipboard {
+class HeldClipboard final : public tavrix::platform::Clipboard {
 public:
     bool hasText() const override { return !held.isNull(); }
     QString text() const override { return held; }
@@ -44,16 +49,16 @@ public:
 
 /// The window with the program's own wiring, but boxes and clipboard the test holds.
 struct Harness {
-    explicit Harness(DocumentOpener& opener)
-        : form(MakeFormServices(declare, dialogs, opener, clipboard)) {}
+    explicit Harness(tavrix::platform::DocumentOpener& opener)
+        : form(MakeWindowServices(dialogs, opener, clipboard)) {}
 
     QAction* action(const char* name) {
         return form.findChild<QAction*>(QString::fromLatin1(name));
     }
-    QLineEdit* primer() { return form.findChild<QLineEdit*>(QStringLiteral("Primer")); }
+    QLineEdit* expressionField() { return form.findChild<QLineEdit*>(QStringLiteral("Primer")); }
     /// What the user sees, to compare before and after a declined close.
     QStringList contents() {
-        QStringList seen{primer()->text(),
+        QStringList seen{expressionField()->text(),
                          form.findChild<QLabel*>(QStringLiteral("Otvet"))->text()};
         for (const char* list : {"DirC", "DirPr"}) {
             const auto* view = form.findChild<QAbstractItemView*>(QString::fromLatin1(list));
@@ -64,10 +69,9 @@ struct Harness {
         return seen;
     }
 
-    Declare declare;
     test::FakeDialogs dialogs;
     HeldClipboard clipboard;
-    frmForma form;
+    MainWindow form;
 };
 
 enum class Route { ExitEntry, CloseCall, WindowManager, AltF4 };
@@ -142,19 +146,19 @@ void StartupAndClosingTest::cleanup() {
 
 void StartupAndClosingTest::startupReadsTheOptionIntoTheWindow_data() {
     QTest::addColumn<QByteArray>("contents");
-    QTest::addColumn<int>("flag");
-    QTest::newRow("no file") << QByteArray() << 0;
-    QTest::newRow("written on") << QByteArray(" 1 \r\n") << 1;
-    QTest::newRow("written off") << QByteArray(" 0 \r\n") << 0;
-    QTest::newRow("digit and line end") << QByteArray("1\r\n") << 1;
-    QTest::newRow("other number") << QByteArray("2\r\n") << 1;
-    QTest::newRow("letters") << QByteArray("on\r\n") << 0;
-    QTest::newRow("empty file") << QByteArray("") << 0;
+    QTest::addColumn<bool>("on");
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("written on") << QByteArray(" 1 \r\n") << true;
+    QTest::newRow("written off") << QByteArray(" 0 \r\n") << false;
+    QTest::newRow("digit and line end") << QByteArray("1\r\n") << true;
+    QTest::newRow("other number") << QByteArray("2\r\n") << true;
+    QTest::newRow("letters") << QByteArray("on\r\n") << false;
+    QTest::newRow("empty file") << QByteArray("") << false;
 }
 
 void StartupAndClosingTest::startupReadsTheOptionIntoTheWindow() {
     QFETCH(QByteArray, contents);
-    QFETCH(int, flag);
+    QFETCH(bool, on);
     if (!contents.isNull()) {
         PlaceFile(kSettingsFileName, contents);
     }
@@ -162,10 +166,10 @@ void StartupAndClosingTest::startupReadsTheOptionIntoTheWindow() {
     Harness harness(opener);
     QVERIFY2(harness.action("EditPrimerOtvet")->isChecked(), "the window starts checked");
 
-    Main(harness.declare, harness.form);
+    StartProgram(harness.form);
     QVERIFY(harness.form.isVisible());
-    QCOMPARE(harness.declare.ReplaceFlag, flag);
-    QCOMPARE(harness.action("EditPrimerOtvet")->isChecked(), flag != 0);
+    QCOMPARE(harness.form.replaceWithAnswer(), on);
+    QCOMPARE(harness.action("EditPrimerOtvet")->isChecked(), on);
     QCOMPARE(harness.dialogs.questions + harness.dialogs.errors, 0);
 }
 
@@ -182,9 +186,9 @@ void StartupAndClosingTest::everyRouteAsksOnceAndNoKeepsEverything() {
     PlaceFile(kSettingsFileName, "7\n");
     test::RecordingOpener opener;
     Harness harness(opener);
-    Main(harness.declare, harness.form);
-    QTest::keyClicks(harness.primer(), QStringLiteral("2+3*4"));
-    QTest::keyClick(harness.primer(), Qt::Key_Return);
+    StartProgram(harness.form);
+    QTest::keyClicks(harness.expressionField(), QStringLiteral("2+3*4"));
+    QTest::keyClick(harness.expressionField(), Qt::Key_Return);
     const QStringList before = harness.contents();
     QVERIFY2(before.size() > 2, "a run filled the lists");
 
@@ -208,8 +212,8 @@ void StartupAndClosingTest::everyRouteAsksOnceAndNoKeepsEverything() {
 void StartupAndClosingTest::yesWritesTheOptionIntoTheWorkingDirectory() {
     test::RecordingOpener opener;
     Harness harness(opener);
-    Main(harness.declare, harness.form);
-    QCOMPARE(harness.declare.ReplaceFlag, 0);
+    StartProgram(harness.form);
+    QCOMPARE(harness.form.replaceWithAnswer(), false);
     harness.dialogs.answerYes = true;
 
     // Turned on and closed: " 1 ". Started again from that file, turned off, closed: " 0 ".
@@ -219,8 +223,8 @@ void StartupAndClosingTest::yesWritesTheOptionIntoTheWorkingDirectory() {
 
     Harness again(opener);
     again.dialogs.answerYes = true;
-    Main(again.declare, again.form);
-    QCOMPARE(again.declare.ReplaceFlag, 1);
+    StartProgram(again.form);
+    QCOMPARE(again.form.replaceWithAnswer(), true);
     again.action("EditPrimerOtvet")->trigger();
     QVERIFY(!again.action("EditPrimerOtvet")->isChecked());
     again.form.close();
@@ -233,8 +237,8 @@ void StartupAndClosingTest::unwritableSettingsFileStillCloses() {
     QVERIFY(QDir().mkdir(kSettingsFileName));
     test::RecordingOpener opener;
     Harness harness(opener);
-    Main(harness.declare, harness.form);
-    QCOMPARE(harness.declare.ReplaceFlag, 0);
+    StartProgram(harness.form);
+    QCOMPARE(harness.form.replaceWithAnswer(), false);
     harness.dialogs.answerYes = true;
     harness.action("Exit")->trigger();
     QVERIFY(!harness.form.isVisible());
@@ -254,7 +258,7 @@ void StartupAndClosingTest::helpOpensTheDocumentBesideTheProgram() {
     });
     Harness harness(opener);
     current = &harness;
-    Main(harness.declare, harness.form);
+    StartProgram(harness.form);
 
     QTest::keyClick(&harness.form, Qt::Key_F1);
     const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("Help.htm");
@@ -273,7 +277,7 @@ void StartupAndClosingTest::pointerComesBackWhenNothingOpens() {
         },
         emptyProgramDir.path());
     Harness harness(opener);
-    Main(harness.declare, harness.form);
+    StartProgram(harness.form);
 
     harness.action("HelpCallHelp")->trigger();
     QCOMPARE(launches, 0);
@@ -286,11 +290,11 @@ void StartupAndClosingTest::pointerComesBackWhenNothingOpens() {
 void StartupAndClosingTest::aboutShowsOverTheMainWindowAndUsesItsOpener() {
     test::RecordingOpener opener;
     Harness harness(opener);
-    Main(harness.declare, harness.form);
+    StartProgram(harness.form);
     QPointer<QWidget> about;
     QTimer::singleShot(0, [&] {
         about = QApplication::activeModalWidget();
-        QVERIFY(qobject_cast<frmOprog*>(about) != nullptr);
+        QVERIFY(qobject_cast<tavrix::ui::AboutDialog*>(about) != nullptr);
         QCOMPARE(about->parentWidget(), &harness.form);
         // The main window waits: its F1 does nothing while the About window is open.
         QTest::keyClick(&harness.form, Qt::Key_F1);
@@ -301,14 +305,13 @@ void StartupAndClosingTest::aboutShowsOverTheMainWindowAndUsesItsOpener() {
     });
     harness.action("HelpAbout")->trigger();
     QVERIFY(about.isNull());
-    const QString site = QString::fromUtf8(tavrix::product::kSite.data(),
-                                           static_cast<qsizetype>(tavrix::product::kSite.size()));
+    const QString site = FromUtf8(tavrix::product::kSite);
     QCOMPARE(opener.documents, QStringList{site});
 }
 
 void StartupAndClosingTest::realProgramAsksWithItsOwnBox() {
     Program program;
-    Main(program.declare(), program.form());
+    StartProgram(program.window());
     int asked = 0;
     const auto answerWith = [&asked](QMessageBox::StandardButton button) {
         QTimer::singleShot(0, [&asked, button] {
@@ -328,15 +331,15 @@ void StartupAndClosingTest::realProgramAsksWithItsOwnBox() {
         });
     };
     answerWith(QMessageBox::No);
-    program.form().close();
+    program.window().close();
     QCOMPARE(asked, 1);
-    QVERIFY(program.form().isVisible());
+    QVERIFY(program.window().isVisible());
     QVERIFY(!QFile::exists(kSettingsFileName));
 
     answerWith(QMessageBox::Yes);
-    program.form().close();
+    program.window().close();
     QCOMPARE(asked, 2);
-    QVERIFY(!program.form().isVisible());
+    QVERIFY(!program.window().isVisible());
     QCOMPARE(FileBytes(kSettingsFileName), QByteArray::fromHex("2030200D0A"));
 }
 

@@ -2,11 +2,10 @@
 // Undo and Redo, the cut of the Redo branch, the shift when all 101 slots are used, and
 // EditState.
 
-#include "ui/EditHistory.hpp"
-
 #include "QtPrinting.hpp"
 
 #include <gtest/gtest.h>
+#include <tavrix/ui/EditHistory.hpp>
 
 namespace tavrix::ui {
 namespace {
@@ -14,33 +13,33 @@ namespace {
 // Undo as the window does it: step back, write the field (which notifies), set the caret.
 EditHistory::Entry Undo(EditHistory& history) {
     const EditHistory::Entry entry = history.stepBack();
-    history.Change(entry.text, 0);
+    history.recordChange(entry.text, 0);
     return entry;
 }
 
 EditHistory::Entry Redo(EditHistory& history) {
     const EditHistory::Entry entry = history.stepForward();
-    history.Change(entry.text, 0);
+    history.recordChange(entry.text, 0);
     return entry;
 }
 
 TEST(EditHistory, StartsAsTheEmptyFieldWithNothingToUndo) {
     const EditHistory history;
-    EXPECT_EQ(history.pos(), 0);
+    EXPECT_EQ(history.position(), 0);
     EXPECT_EQ(history.top(), 0);
     EXPECT_FALSE(history.canUndo());
     EXPECT_FALSE(history.canRedo());
     EXPECT_EQ(history.slot(0).text, QString());
     EXPECT_EQ(history.slot(0).caret, 0);
-    EXPECT_EQ(history.editState(), EditHistory::kAnswered);
+    EXPECT_EQ(history.editState(), EditState::Answered);
 }
 
 TEST(EditHistory, UndoAndRedoWalkTheRecordedTextsWithTheirCarets) {
     EditHistory history;
-    history.Change(Q(u"1"), 1);
-    history.Change(Q(u"1+"), 2);
-    history.Change(Q(u"1+2"), 3);
-    ASSERT_EQ(history.pos(), 3);
+    history.recordChange(Q(u"1"), 1);
+    history.recordChange(Q(u"1+"), 2);
+    history.recordChange(Q(u"1+2"), 3);
+    ASSERT_EQ(history.position(), 3);
 
     EditHistory::Entry entry = Undo(history);
     EXPECT_EQ(entry.text, Q(u"1+"));
@@ -50,20 +49,20 @@ TEST(EditHistory, UndoAndRedoWalkTheRecordedTextsWithTheirCarets) {
     EXPECT_EQ(entry.caret, 1);
     entry = Redo(history);
     EXPECT_EQ(entry.text, Q(u"1+"));
-    EXPECT_EQ(history.pos(), 2);
+    EXPECT_EQ(history.position(), 2);
     EXPECT_EQ(history.top(), 3) << "restoring records nothing and keeps the Redo branch";
 }
 
 TEST(EditHistory, AnEditAfterUndoCutsTheRedoBranch) {
     EditHistory history;
-    history.Change(Q(u"1"), 1);
-    history.Change(Q(u"1+"), 2);
-    history.Change(Q(u"1+2"), 3);
+    history.recordChange(Q(u"1"), 1);
+    history.recordChange(Q(u"1+"), 2);
+    history.recordChange(Q(u"1+2"), 3);
     Undo(history);
     Undo(history);
     Redo(history);
-    history.Change(Q(u"1+5"), 3);
-    EXPECT_EQ(history.pos(), 3);
+    history.recordChange(Q(u"1+5"), 3);
+    EXPECT_EQ(history.position(), 3);
     EXPECT_EQ(history.top(), 3);
     EXPECT_FALSE(history.canRedo()) << "1+2 can no longer be reached";
     EXPECT_EQ(history.slot(3).text, Q(u"1+5"));
@@ -71,7 +70,7 @@ TEST(EditHistory, AnEditAfterUndoCutsTheRedoBranch) {
 
 TEST(EditHistory, UndoingToSlotZeroGivesTheEmptyField) {
     EditHistory history;
-    history.Change(Q(u"7"), 0);
+    history.recordChange(Q(u"7"), 0);
     const EditHistory::Entry entry = Undo(history);
     EXPECT_EQ(entry.text, QString());
     EXPECT_EQ(entry.caret, 0);
@@ -81,13 +80,13 @@ TEST(EditHistory, UndoingToSlotZeroGivesTheEmptyField) {
 TEST(EditHistory, WhenFullTheOldestTextIsShiftedOutWithItsCaret) {
     EditHistory history;
     for (int n = 1; n <= 100; ++n) {
-        history.Change(QString(n, u'1'), n);
+        history.recordChange(QString(n, u'1'), n);
     }
-    ASSERT_EQ(history.pos(), 100);
+    ASSERT_EQ(history.position(), 100);
     EXPECT_EQ(history.slot(0).text, QString()) << "100 changes still keep the empty start";
 
-    history.Change(QString(101, u'1'), 101);
-    EXPECT_EQ(history.pos(), 100);
+    history.recordChange(QString(101, u'1'), 101);
+    EXPECT_EQ(history.position(), 100);
     EXPECT_EQ(history.top(), 100);
     for (int slot = 0; slot <= 100; ++slot) {
         ASSERT_EQ(history.slot(slot).text, QString(slot + 1, u'1')) << "slot " << slot;
@@ -100,23 +99,23 @@ TEST(EditHistory, WhenFullTheOldestTextIsShiftedOutWithItsCaret) {
         ++undos;
     }
     EXPECT_EQ(undos, 100);
-    EXPECT_EQ(history.slot(history.pos()).text, Q(u"1")) << "the empty start text is gone";
+    EXPECT_EQ(history.slot(history.position()).text, Q(u"1")) << "the empty start text is gone";
 }
 
 TEST(EditHistory, EditStateFollowsEditsRestoresAndAnswers) {
     EditHistory history;
-    history.Change(Q(u"5"), 1);
-    EXPECT_EQ(history.editState(), EditHistory::kEdited);
+    history.recordChange(Q(u"5"), 1);
+    EXPECT_EQ(history.editState(), EditState::Edited);
 
     history.answerShown();
-    EXPECT_EQ(history.editState(), EditHistory::kAnswered);
+    EXPECT_EQ(history.editState(), EditState::Answered);
 
     history.stepBack();
-    EXPECT_EQ(history.editState(), EditHistory::kRestoring);
-    history.Change(QString(), 0);
-    EXPECT_EQ(history.editState(), EditHistory::kEdited)
+    EXPECT_EQ(history.editState(), EditState::Restoring);
+    history.recordChange(QString(), 0);
+    EXPECT_EQ(history.editState(), EditState::Edited)
         << "the notification of the restoring write marks the field edited";
-    EXPECT_EQ(history.pos(), 0);
+    EXPECT_EQ(history.position(), 0);
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 // The entry rules on their own: what pasting keeps, which character a key types, and what a
 // line of the remainder list loads.
 
-#include "ui/EntryFilter.hpp"
-
 #include "QtPrinting.hpp"
 
 #include <gtest/gtest.h>
+#include <tavrix/ui/EntryFilter.hpp>
 
 namespace tavrix::ui {
 namespace {

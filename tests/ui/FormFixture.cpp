@@ -1,10 +1,9 @@
 #include "FormFixture.hpp"
 
-#include "ui/StepListModel.hpp"
-
 #include <QDialog>
 #include <QListView>
 #include <QMetaObject>
+#include <tavrix/ui/StepListModel.hpp>
 #include <utility>
 
 namespace tavrix::ui::testing {
@@ -21,7 +20,7 @@ bool FakeDialogs::askYesNo(QWidget* /*parent*/, const QString& /*title*/, const 
     return true;
 }
 
-void FakeOpener::OpenDocument(const QString& document) {
+void FakeOpener::openDocument(const QString& document) {
     opened.append(document);
     cursorsDuring.push_back(window ? window->cursor().shape() : Qt::ArrowCursor);
 }
@@ -47,39 +46,37 @@ bool ModalGuard::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-Form::Form(std::int32_t replaceFlag) {
-    declare.ReplaceFlag = replaceFlag;
-    FormServices services{declare,
-                          dialogs,
-                          opener,
-                          clipboard,
-                          kContact,
-                          [this](QWidget*) { ++aboutCalls; },
-                          [this](QWidget*) {
-                              ++saveSettingsCalls;
-                              return saveSettingsAnswer;
-                          }};
-    window_ = std::make_unique<frmForma>(std::move(services));
-    window_->syncReplaceCheck();
+Form::Form(bool replaceWithAnswer) {
+    WindowServices services{dialogs,
+                            opener,
+                            clipboard,
+                            kContact,
+                            [this](QWidget*) { ++aboutCalls; },
+                            [this](MainWindow&) {
+                                ++closeQuestions;
+                                return allowClose;
+                            }};
+    window_ = std::make_unique<MainWindow>(std::move(services));
+    window_->setReplaceWithAnswer(replaceWithAnswer);
     opener.window = window_.get();
     window_->show();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get())) {
         qWarning("the main window did not become active");
     }
-    primer().setFocus();
+    expressionField().setFocus();
 }
 
 Form::~Form() {
     // Let the window go without asking anything.
-    saveSettingsAnswer = 0;
+    allowClose = true;
 }
 
-ExpressionField& Form::primer() const {
+ExpressionField& Form::expressionField() const {
     return *window_->findChild<ExpressionField*>(QStringLiteral("Primer"));
 }
 
-QLabel& Form::otvet() const {
+QLabel& Form::answerLine() const {
     return *window_->findChild<QLabel*>(QStringLiteral("Otvet"));
 }
 
@@ -98,16 +95,16 @@ QAction& Form::action(const char* name) const {
 void Form::type(const QString& text) const {
     for (const QChar c : text) {
         if (c.unicode() < 0x80) {
-            QTest::keyClick(&primer(), c.toLatin1());
+            QTest::keyClick(&expressionField(), c.toLatin1());
         } else {
-            QTest::sendKeyEvent(QTest::Click, &primer(), Qt::Key_unknown, QString(c),
+            QTest::sendKeyEvent(QTest::Click, &expressionField(), Qt::Key_unknown, QString(c),
                                 Qt::NoModifier);
         }
     }
 }
 
 void Form::pressEnter() const {
-    QTest::keyClick(&primer(), Qt::Key_Return);
+    QTest::keyClick(&expressionField(), Qt::Key_Return);
 }
 
 void Form::clickKey(int index, Qt::MouseButton button) const {
@@ -116,7 +113,7 @@ void Form::clickKey(int index, Qt::MouseButton button) const {
 
 void Form::setField(const QString& text, int caret) const {
     type(text);
-    primer().setCaret(caret);
+    expressionField().setCaret(caret);
 }
 
 QStringList Form::lines(const char* listName) const {
@@ -153,9 +150,9 @@ bool Form::choose(const char* entry) const {
     return true;
 }
 
-Form& WindowTest::reopenForm(std::int32_t replaceFlag) {
+Form& WindowTest::reopenForm(bool replaceWithAnswer) {
     form_.reset();
-    form_ = std::make_unique<Form>(replaceFlag);
+    form_ = std::make_unique<Form>(replaceWithAnswer);
     return *form_;
 }
 

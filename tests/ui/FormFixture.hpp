@@ -3,15 +3,6 @@
 // and the clipboard record what they are asked, and nothing modal is ever shown. A guard
 // fails the test if some other modal window appears anyway.
 
-#include "app/Declare.hpp"
-#include "app/Dialogs.hpp"
-#include "app/DocumentOpener.hpp"
-#include "ui/Clipboard.hpp"
-#include "ui/ExpressionField.hpp"
-#include "ui/KeyLabel.hpp"
-#include "ui/StepListView.hpp"
-#include "ui/frmForma.hpp"
-
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -20,6 +11,13 @@
 #include <QTest>
 #include <memory>
 #include <optional>
+#include <tavrix/platform/Clipboard.hpp>
+#include <tavrix/platform/Dialogs.hpp>
+#include <tavrix/platform/DocumentOpener.hpp>
+#include <tavrix/ui/ExpressionField.hpp>
+#include <tavrix/ui/KeyLabel.hpp>
+#include <tavrix/ui/MainWindow.hpp>
+#include <tavrix/ui/StepListView.hpp>
 #include <vector>
 
 namespace tavrix::ui::testing {
@@ -33,7 +31,7 @@ struct ShownError {
     int actionLines = 0;
 };
 
-class FakeDialogs final : public app::Dialogs {
+class FakeDialogs final : public platform::Dialogs {
 public:
     void showError(QWidget* parent, const QString& title, const QString& text) override;
     bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
@@ -42,9 +40,9 @@ public:
     int questions = 0;
 };
 
-class FakeOpener final : public app::DocumentOpener {
+class FakeOpener final : public platform::DocumentOpener {
 public:
-    void OpenDocument(const QString& document) override;
+    void openDocument(const QString& document) override;
 
     QStringList opened;
     /// The main window's cursor while each document was being opened.
@@ -52,7 +50,7 @@ public:
     QWidget* window = nullptr;
 };
 
-class FakeClipboard final : public Clipboard {
+class FakeClipboard final : public platform::Clipboard {
 public:
     bool hasText() const override { return text_.has_value(); }
     QString text() const override { return text_.value_or(QString()); }
@@ -82,12 +80,12 @@ protected:
 /// One window with its fakes, shown and active.
 class Form {
 public:
-    explicit Form(std::int32_t replaceFlag = 1);
+    explicit Form(bool replaceWithAnswer = true);
     ~Form();
 
-    frmForma& window() { return *window_; }
-    ExpressionField& primer() const;
-    QLabel& otvet() const;
+    MainWindow& window() { return *window_; }
+    ExpressionField& expressionField() const;
+    QLabel& answerLine() const;
     StepListView& list(const char* name) const;
     KeyLabel& key(int index) const;
     QAction& action(const char* name) const;
@@ -108,16 +106,16 @@ public:
     /// nothing, when the entry is disabled.
     bool choose(const char* entry) const;
 
-    app::Declare declare;
     FakeDialogs dialogs;
     FakeOpener opener;
     FakeClipboard clipboard;
-    std::int16_t saveSettingsAnswer = 0;
-    int saveSettingsCalls = 0;
+    /// What the closing question answers: true lets the window close.
+    bool allowClose = true;
+    int closeQuestions = 0;
     int aboutCalls = 0;
 
 private:
-    std::unique_ptr<frmForma> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 inline const QString kContact = QStringLiteral("tavrix@example.org");
@@ -129,7 +127,7 @@ class WindowTest : public QObject {
 
 protected:
     /// Starts again with a new window, for a test that needs another start state.
-    Form& reopenForm(std::int32_t replaceFlag);
+    Form& reopenForm(bool replaceWithAnswer);
 
     std::unique_ptr<Form> form_;
 

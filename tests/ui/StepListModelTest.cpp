@@ -1,12 +1,11 @@
 // The step list model: a batch of lines arrives as one insertion after the lines already
 // there, a reset empties it, and lines are shown as the UTF-8 text the engine wrote.
 
-#include "ui/StepListModel.hpp"
-
 #include "QtPrinting.hpp"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <tavrix/ui/StepListModel.hpp>
 
 namespace tavrix::ui {
 namespace {

@@ -28,7 +28,7 @@ private:
 void EditHistoryWindowTest::typingRecordsEachTextWithItsCaret() {
     form_->type(QStringLiteral("1+2"));
     const EditHistory& history = form_->history();
-    QCOMPARE(history.pos(), 3);
+    QCOMPARE(history.position(), 3);
     QCOMPARE(history.slot(1).text, QStringLiteral("1"));
     QCOMPARE(history.slot(1).caret, 1);
     QCOMPARE(history.slot(2).text, QStringLiteral("1+"));
@@ -44,7 +44,7 @@ void EditHistoryWindowTest::typingRecordsEachTextWithItsCaret() {
 
 void EditHistoryWindowTest::undoAndRedoRestoreTextAndCaret() {
     form_->type(QStringLiteral("1+2"));
-    ExpressionField& primer = form_->primer();
+    ExpressionField& primer = form_->expressionField();
 
     undo();
     QCOMPARE(primer.text(), QStringLiteral("1+"));
@@ -54,7 +54,7 @@ void EditHistoryWindowTest::undoAndRedoRestoreTextAndCaret() {
     QCOMPARE(primer.caret(), 1);
     redo();
     QCOMPARE(primer.text(), QStringLiteral("1+"));
-    QCOMPARE(form_->history().editState(), EditHistory::kEdited);
+    QCOMPARE(form_->history().editState(), EditState::Edited);
 
     form_->type(QStringLiteral("5"));
     QCOMPARE(form_->history().slot(3).text, QStringLiteral("1+5"));
@@ -67,8 +67,8 @@ void EditHistoryWindowTest::undoingToTheStartEmptiesTheField() {
     form_->type(QStringLiteral("12"));
     undo();
     undo();
-    QCOMPARE(form_->primer().text(), QString());
-    QCOMPARE(form_->primer().caret(), 0);
+    QCOMPARE(form_->expressionField().text(), QString());
+    QCOMPARE(form_->expressionField().caret(), 0);
     form_->openEditMenu();
     QVERIFY(!form_->action("EditUndo").isEnabled());
     QVERIFY(form_->action("EditRedo").isEnabled());
@@ -76,55 +76,55 @@ void EditHistoryWindowTest::undoingToTheStartEmptiesTheField() {
 
 void EditHistoryWindowTest::keypadWriteIsRecordedWithCaretZero() {
     form_->clickKey(7);
-    QCOMPARE(form_->primer().caret(), 1);
+    QCOMPARE(form_->expressionField().caret(), 1);
     QCOMPARE(form_->history().slot(1).caret, 0);
 
     form_->type(QStringLiteral("+"));
     undo();
-    QCOMPARE(form_->primer().text(), QStringLiteral("7"));
-    QCOMPARE(form_->primer().caret(), 0);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("7"));
+    QCOMPARE(form_->expressionField().caret(), 0);
 }
 
 void EditHistoryWindowTest::theHundredAndFirstChangeDropsTheEmptyStart() {
     for (int n = 0; n < 100; ++n) {
         form_->type(QStringLiteral("1"));
     }
-    QCOMPARE(form_->history().pos(), 100);
+    QCOMPARE(form_->history().position(), 100);
     form_->type(QStringLiteral("1"));
-    QCOMPARE(form_->history().pos(), 100);
+    QCOMPARE(form_->history().position(), 100);
 
     int undos = 0;
     while (form_->choose("EditUndo")) {
         ++undos;
     }
     QCOMPARE(undos, 100);
-    QCOMPARE(form_->primer().text(), QStringLiteral("1"));
-    QCOMPARE(form_->primer().caret(), 1);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("1"));
+    QCOMPARE(form_->expressionField().caret(), 1);
 }
 
 void EditHistoryWindowTest::undoAfterAReplacedAnswerBringsBackTheExpression() {
     form_->type(QStringLiteral("2+3*4"));
     form_->pressEnter();
-    QCOMPARE(form_->primer().text(), QStringLiteral("14"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("14"));
     const EditHistory& history = form_->history();
-    QCOMPARE(history.slot(history.pos()).text, QStringLiteral("14"));
-    QCOMPARE(history.slot(history.pos()).caret, 0);
-    QCOMPARE(history.editState(), EditHistory::kAnswered);
+    QCOMPARE(history.slot(history.position()).text, QStringLiteral("14"));
+    QCOMPARE(history.slot(history.position()).caret, 0);
+    QCOMPARE(history.editState(), EditState::Answered);
 
     undo();
-    QCOMPARE(form_->primer().text(), QStringLiteral("2+3*4"));
-    QCOMPARE(form_->primer().caret(), 5);
-    QCOMPARE(history.editState(), EditHistory::kEdited);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+3*4"));
+    QCOMPARE(form_->expressionField().caret(), 5);
+    QCOMPARE(history.editState(), EditState::Edited);
 
     form_->pressEnter(); // the restored expression calculates again
-    QCOMPARE(form_->primer().text(), QStringLiteral("14"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("14"));
 }
 
 void EditHistoryWindowTest::tooltipFollowsTheText() {
     form_->type(QStringLiteral("2+"));
-    QCOMPARE(form_->primer().toolTip(), QStringLiteral("2+"));
+    QCOMPARE(form_->expressionField().toolTip(), QStringLiteral("2+"));
     undo();
-    QCOMPARE(form_->primer().toolTip(), QStringLiteral("2"));
+    QCOMPARE(form_->expressionField().toolTip(), QStringLiteral("2"));
 }
 
 QTEST_MAIN(EditHistoryWindowTest)

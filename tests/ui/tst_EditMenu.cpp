@@ -66,7 +66,7 @@ void EditMenuTest::entriesAreEnabledWhenTheMenuOpens() {
     form_->openEditMenu();
     COMPARE_ENABLED(enabledEntries(), true, false, false, true, false);
 
-    form_->primer().selectAll();
+    form_->expressionField().selectAll();
     form_->clipboard.hold(std::nullopt);
     form_->openEditMenu();
     COMPARE_ENABLED(enabledEntries(), true, false, true, false, true);
@@ -82,10 +82,10 @@ void EditMenuTest::entriesAreEnabledWhenTheMenuOpens() {
 
 void EditMenuTest::copyPutsTheSelectionOnTheClipboard() {
     form_->type(QStringLiteral("2+34"));
-    form_->primer().setSelection(2, 2);
+    form_->expressionField().setSelection(2, 2);
     QVERIFY(form_->choose("EditCopy"));
     QCOMPARE(form_->clipboard.text(), QStringLiteral("34"));
-    QCOMPARE(form_->primer().text(), QStringLiteral("2+34"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+34"));
 }
 
 void EditMenuTest::paste_data() {
@@ -114,44 +114,44 @@ void EditMenuTest::paste() {
     QFETCH(int, selectionStart);
     QFETCH(int, selectionLength);
     form_->setField(start, selectionStart);
-    form_->primer().setSelection(selectionStart, selectionLength);
+    form_->expressionField().setSelection(selectionStart, selectionLength);
     form_->clipboard.hold(clipboard);
-    const int recorded = form_->history().pos();
+    const int recorded = form_->history().position();
 
     QVERIFY(form_->choose("EditPaste"));
 
-    QTEST(form_->primer().text(), "text");
-    QTEST(form_->primer().caret(), "caret");
-    QCOMPARE(form_->history().pos(), recorded + 1);
-    QCOMPARE(form_->history().slot(recorded + 1).caret, form_->primer().caret());
+    QTEST(form_->expressionField().text(), "text");
+    QTEST(form_->expressionField().caret(), "caret");
+    QCOMPARE(form_->history().position(), recorded + 1);
+    QCOMPARE(form_->history().slot(recorded + 1).caret, form_->expressionField().caret());
 }
 
 void EditMenuTest::deleteRemovesTheSelection() {
     form_->type(QStringLiteral("2+34"));
-    form_->primer().setSelection(1, 2);
+    form_->expressionField().setSelection(1, 2);
     QVERIFY(form_->choose("EditDelete"));
-    QCOMPARE(form_->primer().text(), QStringLiteral("24"));
-    QCOMPARE(form_->primer().caret(), 1);
-    QCOMPARE(form_->history().slot(form_->history().pos()).text, QStringLiteral("24"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("24"));
+    QCOMPARE(form_->expressionField().caret(), 1);
+    QCOMPARE(form_->history().slot(form_->history().position()).text, QStringLiteral("24"));
 }
 
 void EditMenuTest::deleteDoesNothingWhileAListIsActive() {
     form_->type(QStringLiteral("12"));
     form_->list("DirPr").setFocus();
-    form_->primer().selectAll(); // the field drops its selection when it loses the focus
+    form_->expressionField().selectAll(); // the field drops its selection when it loses the focus
 
     QVERIFY(form_->choose("EditDelete"));
     QTest::keyClick(&form_->list("DirPr"), Qt::Key_Delete);
 
-    QCOMPARE(form_->primer().text(), QStringLiteral("12"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("12"));
 }
 
 void EditMenuTest::selectAllLeavesTheFocusWhereItIs() {
     form_->type(QStringLiteral("2+3"));
     form_->list("DirC").setFocus();
     QVERIFY(form_->choose("EditAll"));
-    QCOMPARE(form_->primer().selectionStart(), 0);
-    QCOMPARE(form_->primer().selectedText(), QStringLiteral("2+3"));
+    QCOMPARE(form_->expressionField().selectionStart(), 0);
+    QCOMPARE(form_->expressionField().selectedText(), QStringLiteral("2+3"));
     QCOMPARE(QApplication::focusWidget(), &form_->list("DirC"));
 }
 
@@ -171,40 +171,37 @@ void EditMenuTest::skopki() {
     QFETCH(int, caret);
     form_->setField(start, caret);
     QVERIFY(form_->choose("EditSkopki"));
-    QTEST(form_->primer().text(), "text");
-    QTEST(form_->primer().caret(), "caretAfter");
+    QTEST(form_->expressionField().text(), "text");
+    QTEST(form_->expressionField().caret(), "caretAfter");
 }
 
 void EditMenuTest::replaceOption_data() {
-    QTest::addColumn<int>("flag");
-    QTest::addColumn<int>("toggled");
-    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("on");
 
-    QTest::newRow("on to off") << 1 << 0 << false;
-    QTest::newRow("off to on") << 0 << 1 << true;
-    QTest::newRow("a hand-edited 2") << 2 << -1 << true;
+    QTest::newRow("on to off") << true;
+    QTest::newRow("off to on") << false;
 }
 
 void EditMenuTest::replaceOption() {
-    QFETCH(int, flag);
-    form_->declare.ReplaceFlag = flag;
-    form_->window().syncReplaceCheck();
+    QFETCH(bool, on);
+    MainWindow& window = form_->window();
+    window.setReplaceWithAnswer(on);
     QAction& option = form_->action("EditPrimerOtvet");
-    QCOMPARE(option.isChecked(), flag != 0);
+    QCOMPARE(option.isChecked(), on);
 
     QVERIFY(form_->choose("EditPrimerOtvet"));
-    QTEST(static_cast<int>(form_->declare.ReplaceFlag), "toggled");
-    QTEST(option.isChecked(), "checked");
+    QCOMPARE(window.replaceWithAnswer(), !on);
+    QCOMPARE(option.isChecked(), !on);
 
     QVERIFY(form_->choose("EditPrimerOtvet"));
-    QCOMPARE(static_cast<int>(form_->declare.ReplaceFlag), flag);
-    QCOMPARE(option.isChecked(), flag != 0);
+    QCOMPARE(window.replaceWithAnswer(), on);
+    QCOMPARE(option.isChecked(), on);
 }
 
 void EditMenuTest::shortcutsRecheckTheirConditionAtTheKey() {
     // Each entry was enabled when the menu last opened; its condition fails by the time
     // its key is pressed, and the key does nothing.
-    ExpressionField& primer = form_->primer();
+    ExpressionField& primer = form_->expressionField();
     form_->type(QStringLiteral("12"));
     primer.selectAll();
     form_->clipboard.hold(QStringLiteral("old"));
@@ -227,18 +224,18 @@ void EditMenuTest::shortcutsRecheckTheirConditionAtTheKey() {
 
     QTest::keyClick(&primer, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(primer.text(), QStringLiteral("12")); // nothing to redo
-    QCOMPARE(form_->history().pos(), 2);
+    QCOMPARE(form_->history().position(), 2);
 
     QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(primer.text(), QString());
     QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier); // at slot 0 already
     QCOMPARE(primer.text(), QString());
-    QCOMPARE(form_->history().pos(), 0);
+    QCOMPARE(form_->history().position(), 0);
 }
 
 void EditMenuTest::shortcutsActWithoutTheMenuEverOpening() {
-    ExpressionField& primer = form_->primer();
+    ExpressionField& primer = form_->expressionField();
     form_->type(QStringLiteral("12"));
 
     QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier);
@@ -264,14 +261,14 @@ void EditMenuTest::shortcutsActWithoutTheMenuEverOpening() {
 
 void EditMenuTest::delWithoutASelectionDeletesTheNextCharacter() {
     form_->setField(QStringLiteral("123"), 0);
-    form_->primer().selectAll();
+    form_->expressionField().selectAll();
     form_->openEditMenu(); // enables Delete for the selection that is about to go
-    form_->primer().setCaret(1);
+    form_->expressionField().setCaret(1);
 
-    QTest::keyClick(&form_->primer(), Qt::Key_Delete);
+    QTest::keyClick(&form_->expressionField(), Qt::Key_Delete);
 
-    QCOMPARE(form_->primer().text(), QStringLiteral("13"));
-    QCOMPARE(form_->history().slot(form_->history().pos()).text, QStringLiteral("13"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("13"));
+    QCOMPARE(form_->history().slot(form_->history().position()).text, QStringLiteral("13"));
 }
 
 void EditMenuTest::contextMenuOffersTheEditEntries() {
@@ -283,7 +280,7 @@ void EditMenuTest::contextMenuOffersTheEditEntries() {
             popup->close();
         }
     });
-    emit form_->primer().customContextMenuRequested(QPoint(5, 5));
+    emit form_->expressionField().customContextMenuRequested(QPoint(5, 5));
 
     QVERIFY(offered.contains(&form_->action("EditUndo")));
     QVERIFY(offered.contains(&form_->action("EditPaste")));

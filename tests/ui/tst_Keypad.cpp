@@ -2,7 +2,8 @@
 // mouse button, no focus taken, and "=" calculating only after an edit.
 
 #include "FormFixture.hpp"
-#include "ui/EntryFilter.hpp"
+
+#include <tavrix/ui/EntryFilter.hpp>
 
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
@@ -43,23 +44,23 @@ void KeypadTest::insertion() {
     QFETCH(int, key);
     form_->setField(start, caret);
     if (selectAll) {
-        form_->primer().selectAll();
+        form_->expressionField().selectAll();
     }
 
     form_->clickKey(key);
 
-    QTEST(form_->primer().text(), "text");
-    QTEST(form_->primer().caret(), "caretAfter");
+    QTEST(form_->expressionField().text(), "text");
+    QTEST(form_->expressionField().caret(), "caretAfter");
     const EditHistory& history = form_->history();
-    QCOMPARE(history.slot(history.pos()).text, form_->primer().text());
-    QCOMPARE(history.slot(history.pos()).caret, 0); // a whole-text write
+    QCOMPARE(history.slot(history.position()).text, form_->expressionField().text());
+    QCOMPARE(history.slot(history.position()).caret, 0); // a whole-text write
 }
 
 void KeypadTest::everyKeyInsertsItsCharacter() {
     for (int index = 0; index < kEqualsKey; ++index) {
         form_->clickKey(index);
     }
-    QCOMPARE(form_->primer().text(), QStringLiteral("0123456789,+-*/\\^K(())"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("0123456789,+-*/\\^K(())"));
 }
 
 void KeypadTest::pressShowsGreenAndReleaseTheButtonFace() {
@@ -70,12 +71,12 @@ void KeypadTest::pressShowsGreenAndReleaseTheButtonFace() {
 
     QTest::mousePress(&seven, Qt::LeftButton);
     QCOMPARE(seven.face(), QColor(192, 255, 192));
-    QCOMPARE(form_->window().PressedKey(), 7);
-    QCOMPARE(form_->primer().text(), QString()); // a press inserts nothing
+    QCOMPARE(form_->window().pressedKey(), 7);
+    QCOMPARE(form_->expressionField().text(), QString()); // a press inserts nothing
 
     QTest::mouseRelease(&seven, Qt::LeftButton);
     QCOMPARE(seven.face(), buttonFace);
-    QCOMPARE(form_->primer().text(), QStringLiteral("7"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("7"));
     QCOMPARE(form_->key(8).face(), menuColour);
 }
 
@@ -83,15 +84,15 @@ void KeypadTest::releaseRestoresThePressedKeyWhateverKeyReports() {
     // The release reported by key 3 inserts 3, and puts back the colour of the key pressed.
     QTest::mousePress(&form_->key(5), Qt::LeftButton);
     QTest::mouseRelease(&form_->key(3), Qt::LeftButton);
-    QCOMPARE(form_->primer().text(), QStringLiteral("3"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("3"));
     QCOMPARE(form_->key(5).face(), QApplication::palette().color(QPalette::Button));
-    QCOMPARE(form_->window().PressedKey(), 5);
+    QCOMPARE(form_->window().pressedKey(), 5);
 }
 
 void KeypadTest::anyMouseButtonWorks() {
     form_->clickKey(1, Qt::RightButton);
     form_->clickKey(2, Qt::MiddleButton);
-    QCOMPARE(form_->primer().text(), QStringLiteral("12"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("12"));
 }
 
 void KeypadTest::keysTakeNoFocus() {
@@ -100,31 +101,31 @@ void KeypadTest::keysTakeNoFocus() {
     actions.setFocus();
     QCOMPARE(QApplication::focusWidget(), &actions);
 
-    form_->primer().setCaret(0);
+    form_->expressionField().setCaret(0);
     form_->clickKey(9);
 
     QCOMPARE(QApplication::focusWidget(), &actions);
-    QCOMPARE(form_->primer().text(), QStringLiteral("912"));
-    QCOMPARE(form_->primer().caret(), 1); // set although the field has no focus
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("912"));
+    QCOMPARE(form_->expressionField().caret(), 1); // set although the field has no focus
 }
 
 void KeypadTest::equalsCalculatesOnlyAfterAnEdit() {
-    form_->declare.ReplaceFlag = 0;
-    form_->otvet().setText(QStringLiteral("no run"));
+    form_->window().setReplaceWithAnswer(false);
+    form_->answerLine().setText(QStringLiteral("no run"));
     form_->clickKey(kEqualsKey);
-    QCOMPARE(form_->otvet().text(), QStringLiteral("no run"));
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("no run"));
     QCOMPARE(form_->key(kEqualsKey).face(), QApplication::palette().color(QPalette::Button));
 
     form_->clickKey(2);
     form_->clickKey(13);
     form_->clickKey(4);
     form_->clickKey(kEqualsKey);
-    QCOMPARE(form_->otvet().text(), QStringLiteral("Ответ: 8"));
-    QCOMPARE(form_->primer().text(), QStringLiteral("2*4"));
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 8"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2*4"));
 
-    form_->otvet().setText(QStringLiteral("no run"));
+    form_->answerLine().setText(QStringLiteral("no run"));
     form_->clickKey(kEqualsKey);
-    QCOMPARE(form_->otvet().text(), QStringLiteral("no run"));
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("no run"));
 }
 
 QTEST_MAIN(KeypadTest)

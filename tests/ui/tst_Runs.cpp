@@ -20,20 +20,19 @@ private slots:
 };
 
 void RunsTest::answer_data() {
-    QTest::addColumn<int>("replaceFlag");
+    QTest::addColumn<bool>("replaceWithAnswer");
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("caret");
 
-    QTest::newRow("option on: the answer replaces the expression") << 1 << "14" << 2;
-    QTest::newRow("option off: the expression stays") << 0 << "2+3*4" << 5;
-    QTest::newRow("only exactly 1 replaces") << 2 << "2+3*4" << 5;
+    QTest::newRow("option on: the answer replaces the expression") << true << "14" << 2;
+    QTest::newRow("option off: the expression stays") << false << "2+3*4" << 5;
 }
 
 void RunsTest::answer() {
-    QFETCH(int, replaceFlag);
-    reopenForm(replaceFlag);
+    QFETCH(bool, replaceWithAnswer);
+    reopenForm(replaceWithAnswer);
     form_->type(QStringLiteral("2+3*4"));
-    const int recorded = form_->history().pos();
+    const int recorded = form_->history().position();
 
     form_->pressEnter();
 
@@ -41,11 +40,11 @@ void RunsTest::answer() {
              QStringList({QStringLiteral(" 1) 3*4= 12"), QStringLiteral(" 2) 2+12= 14")}));
     QCOMPARE(form_->lines("DirPr"),
              QStringList({QStringLiteral(" 1) 2+12"), QStringLiteral(" 2) 14")}));
-    QCOMPARE(form_->otvet().text(), QStringLiteral("Ответ: 14"));
-    QTEST(form_->primer().text(), "field");
-    QTEST(form_->primer().caret(), "caret");
-    QCOMPARE(form_->history().editState(), EditHistory::kAnswered);
-    QCOMPARE(form_->history().pos(), recorded + (replaceFlag == 1 ? 1 : 0));
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 14"));
+    QTEST(form_->expressionField().text(), "field");
+    QTEST(form_->expressionField().caret(), "caret");
+    QCOMPARE(form_->history().editState(), EditState::Answered);
+    QCOMPARE(form_->history().position(), recorded + (replaceWithAnswer ? 1 : 0));
 }
 
 void RunsTest::failedCheckMovesCaretAndFocus_data() {
@@ -63,46 +62,46 @@ void RunsTest::failedCheckMovesCaretAndFocus_data() {
 
 void RunsTest::failedCheckMovesCaretAndFocus() {
     QFETCH(QString, expression);
-    reopenForm(1);
-    form_->primer().assignText(expression);
+    reopenForm(true);
+    form_->expressionField().assignText(expression);
     form_->list("DirC").setFocus();
 
     form_->clickKey(kEqualsKey);
 
-    QTEST(form_->otvet().text(), "message");
-    QTEST(form_->primer().caret(), "caret");
-    QCOMPARE(QApplication::focusWidget(), &form_->primer());
-    QCOMPARE(form_->primer().text(), expression);
-    QCOMPARE(form_->history().editState(), EditHistory::kEdited);
+    QTEST(form_->answerLine().text(), "message");
+    QTEST(form_->expressionField().caret(), "caret");
+    QCOMPARE(QApplication::focusWidget(), &form_->expressionField());
+    QCOMPARE(form_->expressionField().text(), expression);
+    QCOMPARE(form_->history().editState(), EditState::Edited);
 }
 
 void RunsTest::messageLeavesTheFieldForAnotherTry() {
-    reopenForm(1);
+    reopenForm(true);
     form_->type(QStringLiteral("1+7/0"));
     form_->pressEnter();
-    QCOMPARE(form_->otvet().text(), QStringLiteral("На ноль делить нельзя."));
-    QCOMPARE(form_->primer().text(), QStringLiteral("1+7/0"));
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("На ноль делить нельзя."));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("1+7/0"));
     QVERIFY(form_->lines("DirC").isEmpty());
-    QCOMPARE(form_->history().editState(), EditHistory::kEdited);
+    QCOMPARE(form_->history().editState(), EditState::Edited);
 
-    form_->otvet().clear();
+    form_->answerLine().clear();
     form_->pressEnter(); // still edited: Enter runs again
-    QCOMPARE(form_->otvet().text(), QStringLiteral("На ноль делить нельзя."));
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("На ноль делить нельзя."));
 }
 
 void RunsTest::longestMessageIsReadWhole() {
-    reopenForm(1);
+    reopenForm(true);
     form_->type(QStringLiteral("-9999999-9999999"));
     form_->pressEnter();
-    QLabel& otvet = form_->otvet();
+    QLabel& otvet = form_->answerLine();
     QCOMPARE(otvet.text(), QStringLiteral("При вычислении получено число меньше чем  -9'999'999."));
     QVERIFY2(otvet.heightForWidth(otvet.width()) <= otvet.height(),
              "the message wraps within the answer line's two lines");
 }
 
 void RunsTest::internalErrorShowsTheBoxOverTheStepsDone() {
-    reopenForm(1);
-    form_->primer().assignText(QStringLiteral("2*((5))")); // typing would close each "("
+    reopenForm(true);
+    form_->expressionField().assignText(QStringLiteral("2*((5))")); // typing would close each "("
     form_->pressEnter();
 
     QCOMPARE(form_->dialogs.errors.size(), std::size_t{1});
@@ -114,9 +113,9 @@ void RunsTest::internalErrorShowsTheBoxOverTheStepsDone() {
     QCOMPARE(box.answerLine, QStringLiteral("Ответ: "));
     QCOMPARE(box.actionLines, form_->lines("DirC").size());
 
-    QCOMPARE(form_->otvet().text(), QStringLiteral("Ответ: "));
-    QCOMPARE(form_->primer().text(), QStringLiteral("2*((5))"));
-    QCOMPARE(form_->history().editState(), EditHistory::kEdited);
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: "));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2*((5))"));
+    QCOMPARE(form_->history().editState(), EditState::Edited);
 }
 
 QTEST_MAIN(RunsTest)

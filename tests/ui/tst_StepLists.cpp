@@ -2,9 +2,9 @@
 // into the field by a double-click or by releasing Enter in the remainder list.
 
 #include "FormFixture.hpp"
-#include "ui/StepListModel.hpp"
 
 #include <QToolTip>
+#include <tavrix/ui/StepListModel.hpp>
 
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
@@ -54,8 +54,8 @@ void StepListsTest::doubleClickLoadsTheRemainder() {
     QTest::mouseClick(remainders.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(remainders.viewport(), Qt::LeftButton, {}, at);
 
-    QTEST(form_->primer().text(), "loaded");
-    QCOMPARE(form_->primer().caret(), 0);
+    QTEST(form_->expressionField().text(), "loaded");
+    QCOMPARE(form_->expressionField().caret(), 0);
     QCOMPARE(QApplication::focusWidget(), &remainders);
 }
 
@@ -65,14 +65,14 @@ void StepListsTest::enterReleasedInTheListLoadsAgain() {
     StepListView& remainders = form_->list("DirPr");
 
     QTest::keyRelease(&remainders, Qt::Key_Return);
-    QCOMPARE(form_->primer().text(), QStringLiteral("2+12"));
-    QCOMPARE(form_->history().editState(), EditHistory::kEdited);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
+    QCOMPARE(form_->history().editState(), EditState::Edited);
 
-    form_->primer().setText(QStringLiteral("x"));
+    form_->expressionField().setText(QStringLiteral("x"));
     QTest::keyRelease(&remainders, Qt::Key_Escape);
-    QCOMPARE(form_->primer().text(), QStringLiteral("x")); // other keys do nothing
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("x")); // other keys do nothing
     QTest::keyRelease(&remainders, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier);
-    QCOMPARE(form_->primer().text(), QStringLiteral("2+12"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
     QCOMPARE(QApplication::focusWidget(), &remainders);
 }
 
@@ -81,15 +81,15 @@ void StepListsTest::loadIsRecordedAndUndone() {
     form_->type(QStringLiteral("7-1"));
     form_->selectLine("DirPr", 0);
     QTest::keyRelease(&form_->list("DirPr"), Qt::Key_Return);
-    QCOMPARE(form_->history().slot(form_->history().pos()).text, QStringLiteral("2+12"));
+    QCOMPARE(form_->history().slot(form_->history().position()).text, QStringLiteral("2+12"));
 
     QVERIFY(form_->choose("EditUndo"));
-    QCOMPARE(form_->primer().text(), QStringLiteral("7-1"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("7-1"));
 }
 
 void StepListsTest::loadWithoutASelectedLineDoesNothing() {
     form_->type(QStringLiteral("5"));
-    const int recorded = form_->history().pos();
+    const int recorded = form_->history().position();
     StepListView& remainders = form_->list("DirPr");
     remainders.setFocus();
     QTest::keyRelease(&remainders, Qt::Key_Return);
@@ -97,8 +97,8 @@ void StepListsTest::loadWithoutASelectedLineDoesNothing() {
     fill("DirPr", {" 1) 2+12"});
     QTest::keyRelease(&remainders, Qt::Key_Return);
 
-    QCOMPARE(form_->primer().text(), QStringLiteral("5"));
-    QCOMPARE(form_->history().pos(), recorded);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("5"));
+    QCOMPARE(form_->history().position(), recorded);
 }
 
 void StepListsTest::actionListOnlyShowsItsTooltip() {
@@ -113,7 +113,7 @@ void StepListsTest::actionListOnlyShowsItsTooltip() {
 
     QCOMPARE(actions.toolTip(), QStringLiteral(" 1) 3*4= 12"));
     QCOMPARE(form_->list("DirPr").toolTip(), QString());
-    QCOMPARE(form_->primer().text(), QStringLiteral("5"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("5"));
 }
 
 void StepListsTest::tooltipFollowsMouseAndArrowSelection() {
@@ -140,25 +140,25 @@ void StepListsTest::tooltipIsTheListsNotTheLineUnderTheMouse() {
 }
 
 void StepListsTest::runThatEmptiesTheListsClearsTheirTooltips() {
-    form_->declare.ReplaceFlag = 0;
+    form_->window().setReplaceWithAnswer(false);
     form_->type(QStringLiteral("2+3*4"));
     form_->pressEnter();
     form_->selectLine("DirC", 1);
     form_->selectLine("DirPr", 0);
 
     // A failed bracket check keeps the lists, their selection and their tooltips.
-    form_->primer().setFocus();
+    form_->expressionField().setFocus();
     form_->type(QStringLiteral(")"));
     form_->pressEnter();
-    QCOMPARE(form_->otvet().text(), QStringLiteral("Не хватает скобки: ''(''"));
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("Не хватает скобки: ''(''"));
     QCOMPARE(form_->lines("DirC").size(), 2);
     QCOMPARE(form_->list("DirC").toolTip(), QStringLiteral(" 2) 2+12= 14"));
 
     // A failure after the lists were emptied clears them and their tooltips.
-    QTest::keyClick(&form_->primer(), Qt::Key_End);
+    QTest::keyClick(&form_->expressionField(), Qt::Key_End);
     form_->type(QStringLiteral("\b+"));
     form_->pressEnter();
-    QCOMPARE(form_->otvet().text(), QStringLiteral("Не хватает числа."));
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("Не хватает числа."));
     QVERIFY(form_->lines("DirC").isEmpty());
     QCOMPARE(form_->list("DirC").toolTip(), QString());
     QCOMPARE(form_->list("DirPr").toolTip(), QString());

@@ -70,44 +70,45 @@ void TypingTest::typing() {
     QFETCH(QString, typed);
     form_->setField(start, caret);
     if (selectAll) {
-        form_->primer().selectAll();
+        form_->expressionField().selectAll();
     }
 
     form_->type(typed);
 
-    QTEST(form_->primer().text(), "text");
-    QTEST(form_->primer().caret(), "caretAfter");
-    QCOMPARE(form_->history().slot(form_->history().pos()).text, form_->primer().text());
+    QTEST(form_->expressionField().text(), "text");
+    QTEST(form_->expressionField().caret(), "caretAfter");
+    QCOMPARE(form_->history().slot(form_->history().position()).text,
+             form_->expressionField().text());
 }
 
 void TypingTest::backspaceAndDeleteEditAsInAnyField() {
     form_->setField(QStringLiteral("123"), 1);
-    const int before = form_->history().pos();
+    const int before = form_->history().position();
 
-    QTest::keyClick(&form_->primer(), Qt::Key_Delete);
-    QCOMPARE(form_->primer().text(), QStringLiteral("13"));
-    QCOMPARE(form_->primer().caret(), 1);
+    QTest::keyClick(&form_->expressionField(), Qt::Key_Delete);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("13"));
+    QCOMPARE(form_->expressionField().caret(), 1);
 
-    QTest::keyClick(&form_->primer(), Qt::Key_Backspace);
-    QCOMPARE(form_->primer().text(), QStringLiteral("3"));
-    QCOMPARE(form_->primer().caret(), 0);
+    QTest::keyClick(&form_->expressionField(), Qt::Key_Backspace);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("3"));
+    QCOMPARE(form_->expressionField().caret(), 0);
 
-    QCOMPARE(form_->history().pos(), before + 2);
+    QCOMPARE(form_->history().position(), before + 2);
     QCOMPARE(form_->history().slot(before + 1).caret, 1);
     QCOMPARE(form_->history().slot(before + 2).caret, 0);
 }
 
 void TypingTest::keypadDecimalKeyTypesComma() {
     form_->type(QStringLiteral("1"));
-    QTest::keyClick(&form_->primer(), Qt::Key_Period, Qt::KeypadModifier);
-    QTest::keyClick(&form_->primer(), Qt::Key_5);
-    QTest::keyClick(&form_->primer(), Qt::Key_Period);
-    QCOMPARE(form_->primer().text(), QStringLiteral("1,5"));
+    QTest::keyClick(&form_->expressionField(), Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(&form_->expressionField(), Qt::Key_5);
+    QTest::keyClick(&form_->expressionField(), Qt::Key_Period);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("1,5"));
 }
 
 void TypingTest::caretKeysMoveAndSelect() {
     form_->type(QStringLiteral("2+3"));
-    ExpressionField& primer = form_->primer();
+    ExpressionField& primer = form_->expressionField();
     QTest::keyClick(&primer, Qt::Key_Home);
     QCOMPARE(primer.caret(), 0);
     QTest::keyClick(&primer, Qt::Key_Right);
@@ -119,39 +120,39 @@ void TypingTest::caretKeysMoveAndSelect() {
 
 void TypingTest::enterCalculatesOnlyAfterAnEdit() {
     // The answer line shows whether a run happened: every run rewrites it.
-    form_->otvet().setText(QStringLiteral("no run"));
+    form_->answerLine().setText(QStringLiteral("no run"));
     form_->pressEnter();
-    QCOMPARE(form_->otvet().text(), QStringLiteral("no run"));
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("no run"));
 
-    form_->declare.ReplaceFlag = 0;
+    form_->window().setReplaceWithAnswer(false);
     form_->type(QStringLiteral("2+3"));
     form_->pressEnter();
-    QCOMPARE(form_->otvet().text(), QStringLiteral("Ответ: 5"));
-    QCOMPARE(form_->history().editState(), EditHistory::kAnswered);
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 5"));
+    QCOMPARE(form_->history().editState(), EditState::Answered);
 
-    form_->otvet().setText(QStringLiteral("no run"));
+    form_->answerLine().setText(QStringLiteral("no run"));
     form_->pressEnter();
-    QCOMPARE(form_->otvet().text(), QStringLiteral("no run"));
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("no run"));
 
     form_->type(QStringLiteral("*2")); // the field still holds 2+3
     form_->pressEnter();
-    QCOMPARE(form_->otvet().text(), QStringLiteral("Ответ: 8"));
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 8"));
 }
 
 void TypingTest::enterIsNeverInserted() {
     form_->type(QStringLiteral("5+"));
     form_->pressEnter();
-    QTest::keyClick(&form_->primer(), Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(form_->primer().text(), QStringLiteral("5+"));
-    QCOMPARE(form_->otvet().text(), QStringLiteral("Не хватает числа."));
+    QTest::keyClick(&form_->expressionField(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("5+"));
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("Не хватает числа."));
 }
 
 void TypingTest::keysOfTheLineEditsOwnEditingDoNothing() {
     QGuiApplication::clipboard()->setText(QStringLiteral("777"));
     form_->type(QStringLiteral("12"));
-    ExpressionField& primer = form_->primer();
+    ExpressionField& primer = form_->expressionField();
     primer.selectAll();
-    const int recorded = form_->history().pos();
+    const int recorded = form_->history().position();
 
     QTest::keyClick(&primer, Qt::Key_Delete, Qt::ShiftModifier);   // the line edit's Cut
     QTest::keyClick(&primer, Qt::Key_Insert, Qt::ShiftModifier);   // its Paste
@@ -163,13 +164,13 @@ void TypingTest::keysOfTheLineEditsOwnEditingDoNothing() {
     QTest::mouseClick(&primer, Qt::MiddleButton); // primary selection
 
     QCOMPARE(primer.text(), QStringLiteral("12"));
-    QCOMPARE(form_->history().pos(), recorded);
+    QCOMPARE(form_->history().position(), recorded);
     QCOMPARE(form_->clipboard.writes, 0);
     QVERIFY(!primer.acceptDrops());
 }
 
 void TypingTest::fieldHoldsAtMost32767Characters() {
-    ExpressionField& primer = form_->primer();
+    ExpressionField& primer = form_->expressionField();
     QCOMPARE(primer.maxLength(), 32767);
     QVERIFY(primer.assignText(QString(32766, u'1')));
     primer.setCaret(32766);
@@ -180,9 +181,9 @@ void TypingTest::fieldHoldsAtMost32767Characters() {
     QCOMPARE(primer.text().size(), 32767);
     QVERIFY(primer.text().endsWith(u"12"));
 
-    const int recorded = form_->history().pos();
+    const int recorded = form_->history().position();
     QVERIFY(!primer.assignText(QString(32768, u'1')));
-    QCOMPARE(form_->history().pos(), recorded);
+    QCOMPARE(form_->history().position(), recorded);
 }
 
 QTEST_MAIN(TypingTest)

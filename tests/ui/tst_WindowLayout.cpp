@@ -3,11 +3,11 @@
 // routes out of it: every close request asks first, help and About go to their services.
 
 #include "FormFixture.hpp"
-#include "ui/FormLayout.hpp"
 
 #include <QMenuBar>
 #include <QScreen>
 #include <QWindow>
+#include <tavrix/ui/WindowLayout.hpp>
 
 using namespace tavrix;
 using namespace tavrix::ui;
@@ -36,7 +36,7 @@ private:
 };
 
 void WindowLayoutTest::captionSizeAndPlace() {
-    frmForma& window = form_->window();
+    MainWindow& window = form_->window();
     QCOMPARE(window.windowTitle(), QStringLiteral("Таврикс"));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -80,15 +80,15 @@ void WindowLayoutTest::headingsAndFonts() {
         QCOMPARE(label->pos(), QPoint(px(heading.left), 0));
         QVERIFY(label->font().bold());
     }
-    QVERIFY(form_->primer().font().bold());
-    QVERIFY(form_->otvet().font().bold());
-    QVERIFY(form_->otvet().wordWrap());
+    QVERIFY(form_->expressionField().font().bold());
+    QVERIFY(form_->answerLine().font().bold());
+    QVERIFY(form_->answerLine().wordWrap());
     QVERIFY(!form_->list("DirC").font().bold());
     QCOMPARE(form_->list("DirC").font().pointSizeF(), 9.75);
     QCOMPARE(form_->key(0).font().pointSizeF(), 18.0);
     QVERIFY(form_->key(0).font().bold());
-    QCOMPARE(form_->primer().text(), QString());
-    QCOMPARE(form_->otvet().text(), QString());
+    QCOMPARE(form_->expressionField().text(), QString());
+    QCOMPARE(form_->answerLine().text(), QString());
 }
 
 void WindowLayoutTest::keypadRows() {
@@ -154,13 +154,13 @@ void WindowLayoutTest::editMenuEntries() {
 
 void WindowLayoutTest::replaceOptionStartsChecked() {
     // Before the settings are read the option starts on; the settings then decide.
-    app::Declare declare;
-    frmForma window(
-        FormServices{declare, form_->dialogs, form_->opener, form_->clipboard, kContact, {}, {}});
+    MainWindow window(
+        WindowServices{form_->dialogs, form_->opener, form_->clipboard, kContact, {}, {}});
     QAction* option = window.findChild<QAction*>(QStringLiteral("EditPrimerOtvet"));
     QVERIFY(option->isCheckable());
     QVERIFY(option->isChecked());
-    window.syncReplaceCheck();
+    QVERIFY2(!window.replaceWithAnswer(), "the option itself is off until the settings say");
+    window.setReplaceWithAnswer(false);
     QVERIFY(!option->isChecked());
 }
 
@@ -173,7 +173,7 @@ void WindowLayoutTest::everyCloseRouteAsksFirst_data() {
 
 void WindowLayoutTest::everyCloseRouteAsksFirst() {
     QFETCH(int, route);
-    frmForma& window = form_->window();
+    MainWindow& window = form_->window();
     const auto requestClose = [&] {
         switch (route) {
         case 0:
@@ -189,20 +189,20 @@ void WindowLayoutTest::everyCloseRouteAsksFirst() {
     };
     form_->type(QStringLiteral("2+3"));
 
-    form_->saveSettingsAnswer = 1;
+    form_->allowClose = false;
     requestClose();
-    QCOMPARE(form_->saveSettingsCalls, 1);
+    QCOMPARE(form_->closeQuestions, 1);
     QVERIFY2(window.isVisible(), "a declined close keeps the window");
-    QCOMPARE(form_->primer().text(), QStringLiteral("2+3"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+3"));
 
-    form_->saveSettingsAnswer = 0;
+    form_->allowClose = true;
     requestClose();
-    QCOMPARE(form_->saveSettingsCalls, 2);
+    QCOMPARE(form_->closeQuestions, 2);
     QVERIFY(!window.isVisible());
 }
 
 void WindowLayoutTest::helpOpensTheHelpDocumentUnderTheHourglass() {
-    QTest::keyClick(&form_->primer(), Qt::Key_F1);
+    QTest::keyClick(&form_->expressionField(), Qt::Key_F1);
     QCOMPARE(form_->opener.opened, QStringList{QStringLiteral("Help.htm")});
     QCOMPARE(form_->opener.cursorsDuring.front(), Qt::WaitCursor);
     QCOMPARE(form_->window().cursor().shape(), Qt::ArrowCursor);

@@ -1,0 +1,63 @@
+#include <QApplication>
+#include <QIcon>
+#include <QLocale>
+#include <tavrix/app/Program.hpp>
+#include <tavrix/app/Settings.hpp>
+#include <tavrix/platform/QtTranslations.hpp>
+#include <tavrix/platform/Utf8.hpp>
+#include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/ui/AboutDialog.hpp>
+#include <tavrix/ui/MainWindow.hpp>
+
+namespace tavrix::app {
+
+namespace {
+
+using platform::FromUtf8;
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : {32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/tavrix/icons/%1.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+} // namespace
+
+ui::WindowServices MakeWindowServices(platform::Dialogs& dialogs, platform::DocumentOpener& opener,
+                                      platform::Clipboard& clipboard) {
+    return ui::WindowServices{
+        .dialogs = dialogs,
+        .opener = opener,
+        .clipboard = clipboard,
+        .contactAddress = FromUtf8(product::kContactAddress),
+        .showAbout = [&opener](QWidget* mainWindow) { ui::ShowAbout(opener, mainWindow); },
+        .confirmClose =
+            [&dialogs](ui::MainWindow& window) {
+                return ConfirmCloseAndSave(window.replaceWithAnswer(), dialogs, &window);
+            },
+    };
+}
+
+void StartProgram(ui::MainWindow& window) {
+    LoadSettings(window);
+    window.show();
+    QCoreApplication::processEvents();
+}
+
+void PrepareApplication(QApplication& application) {
+    QCoreApplication::setApplicationName(QStringLiteral("tavrix"));
+    QCoreApplication::setApplicationVersion(FromUtf8(product::kVersion));
+    QGuiApplication::setDesktopFileName(FromUtf8(product::kDesktopId));
+    QApplication::setWindowIcon(ProgramIcon());
+    platform::InstallQtTranslations(application, QLocale());
+}
+
+Program::Program()
+    : window_(std::make_unique<ui::MainWindow>(MakeWindowServices(dialogs_, opener_, clipboard_))) {
+}
+
+Program::~Program() = default;
+
+} // namespace tavrix::app

@@ -1,0 +1,15 @@
+#pragma once
+// The system clipboard behind the Clipboard interface.
+
+#include <tavrix/platform/Clipboard.hpp>
+
+namespace tavrix::platform {
+
+class QtClipboard final : public Clipboard {
+public:
+    bool hasText() const override;
+    QString text() const override;
+    void setText(const QString& text) override;
+};
+
+} // namespace tavrix::platform

@@ -1,0 +1,21 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <tavrix/platform/QtClipboard.hpp>
+
+namespace tavrix::platform {
+
+bool QtClipboard::hasText() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data != nullptr && data->hasText();
+}
+
+QString QtClipboard::text() const {
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtClipboard::setText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+} // namespace tavrix::platform

@@ -1,0 +1,48 @@
+#pragma once
+// The 21 keys of the keypad (object names "Knopka0" to "Knopka20") in their three rows, with the
+// colours that show a press: light green from press to release, then the button face. What a
+// released key does is up to the window, which gets keyReleased() before the pressed key's colour
+// is put back.
+
+#include <QColor>
+#include <QObject>
+#include <array>
+#include <tavrix/ui/EntryFilter.hpp>
+#include <tavrix/ui/KeyLabel.hpp>
+
+class QPalette;
+
+namespace tavrix::ui {
+
+struct KeyColours {
+    QColor start;    ///< before a key's first press: the system menu colour
+    QColor pressed;  ///< from press to release
+    QColor released; ///< after a release: the button face
+
+    static KeyColours FromPalettes(const QPalette& menu, const QPalette& buttons);
+};
+
+class Keypad final : public QObject {
+    Q_OBJECT
+
+public:
+    /// Builds the keys on `parent`, placed for the given logical DPI.
+    Keypad(QWidget& parent, int dpi, KeyColours colours);
+
+    KeyLabel& key(int index) const { return *keypadKeys_.at(static_cast<std::size_t>(index)); }
+    int pressedKey() const { return pressedKey_; }
+
+signals:
+    void keyReleased(int index);
+
+private:
+    void press(int index);
+    void release(int index);
+
+    std::array<KeyLabel*, kKeyCount> keypadKeys_{};
+    KeyColours colours_;
+    /// The key pressed last; its colour is put back on every release, whatever key reports it.
+    int pressedKey_ = 0;
+};
+
+} // namespace tavrix::ui

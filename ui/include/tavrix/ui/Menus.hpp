@@ -1,0 +1,39 @@
+#pragma once
+// The main window's menu bar: "Выход", "Правка" with the edit commands, "Справка" with help
+// and About. Only the entries are built here; the window connects what they do. Each entry
+// keeps its object name ("Exit", "EditUndo", "EditSkopki", "EditPrimerOtvet", "HelpAbout", …).
+
+#include <array>
+#include <tavrix/ui/EditCommands.hpp>
+#include <utility>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+namespace tavrix::ui {
+
+struct WindowMenus {
+    QAction* exit = nullptr;
+    QMenu* editMenu = nullptr;
+    QAction* undo = nullptr;
+    QAction* redo = nullptr;
+    QAction* copy = nullptr;
+    QAction* paste = nullptr;
+    QAction* deleteSelection = nullptr;
+    QAction* selectAll = nullptr;
+    QAction* bracketCommand = nullptr;
+    QAction* replaceWithAnswer = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* callHelp = nullptr;
+    QAction* about = nullptr;
+
+    /// The five entries whose enabled state follows the field, the history and the clipboard.
+    std::array<std::pair<GatedEntry, QAction*>, 5> gatedEntries() const;
+};
+
+/// Builds the entries in their order, with their shortcuts and start states: the five
+/// gated entries disabled, the replace option checked.
+WindowMenus BuildMenus(QMenuBar& bar);
+
+} // namespace tavrix::ui

@@ -1,0 +1,32 @@
+#pragma once
+// What the main window needs from the rest of the program. The program fills it in; tests put
+// recording fakes in its place.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace tavrix::platform {
+class Clipboard;
+class Dialogs;
+class DocumentOpener;
+} // namespace tavrix::platform
+
+namespace tavrix::ui {
+
+class MainWindow;
+
+struct WindowServices {
+    platform::Dialogs& dialogs;
+    platform::DocumentOpener& opener;
+    platform::Clipboard& clipboard;
+    /// Named in the internal-error box.
+    QString contactAddress;
+    /// "О программе": shows the About window modally; returns when it is closed.
+    std::function<void(QWidget* mainWindow)> showAbout;
+    /// Asked on every close request of the window: true lets it close, false keeps it open.
+    std::function<bool(MainWindow& window)> confirmClose;
+};
+
+} // namespace tavrix::ui

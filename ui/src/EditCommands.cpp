@@ -1,0 +1,73 @@
+#include <tavrix/platform/Clipboard.hpp>
+#include <tavrix/ui/EditCommands.hpp>
+#include <tavrix/ui/EditHistory.hpp>
+#include <tavrix/ui/EntryFilter.hpp>
+#include <tavrix/ui/ExpressionField.hpp>
+
+namespace tavrix::ui {
+
+EditCommands::EditCommands(ExpressionField& expressionField, EditHistory& history,
+                           platform::Clipboard& clipboard)
+    : expressionField_(expressionField), history_(history), clipboard_(clipboard) {}
+
+bool EditCommands::isEnabled(GatedEntry entry) const {
+    switch (entry) {
+    case GatedEntry::Undo:
+        return history_.canUndo();
+    case GatedEntry::Redo:
+        return history_.canRedo();
+    case GatedEntry::Copy:
+    case GatedEntry::Delete:
+        return expressionField_.hasSelectedText();
+    case GatedEntry::Paste:
+        return clipboard_.hasText();
+    }
+    return false;
+}
+
+void EditCommands::undo() {
+    if (!history_.canUndo()) {
+        return;
+    }
+    const EditHistory::Entry entry = history_.stepBack();
+    expressionField_.assignText(entry.text);
+    expressionField_.setCaret(entry.caret);
+}
+
+void EditCommands::redo() {
+    if (!history_.canRedo()) {
+        return;
+    }
+    const EditHistory::Entry entry = history_.stepForward();
+    expressionField_.assignText(entry.text);
+    expressionField_.setCaret(entry.caret);
+}
+
+void EditCommands::copy() {
+    clipboard_.setText(expressionField_.selectedText());
+}
+
+void EditCommands::paste() {
+    const QString pasted = clipboard_.hasText() ? FilterPasted(clipboard_.text()) : QString();
+    expressionField_.replaceSelection(pasted);
+}
+
+void EditCommands::deleteSelection() {
+    if (expressionField_.hasSelectedText()) {
+        expressionField_.replaceSelection(QString());
+    }
+}
+
+void EditCommands::selectAll() {
+    expressionField_.selectAll();
+}
+
+void EditCommands::bracket() {
+    const int at = expressionField_.caret();
+    if (expressionField_.assignText(QStringLiteral("(") + expressionField_.text() +
+                                    QStringLiteral(")"))) {
+        expressionField_.setCaret(at + 1);
+    }
+}
+
+} // namespace tavrix::ui

@@ -1,0 +1,219 @@
+#include "RunApplier.hpp"
+#include "WaitCursor.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <tavrix/engine/Calculate.hpp>
+#include <tavrix/platform/Dialogs.hpp>
+#include <tavrix/platform/DocumentOpener.hpp>
+#include <tavrix/platform/Utf8.hpp>
+#include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/ui/EditCommands.hpp>
+#include <tavrix/ui/EntryFilter.hpp>
+#include <tavrix/ui/ExpressionField.hpp>
+#include <tavrix/ui/MainWindow.hpp>
+#include <tavrix/ui/StepListView.hpp>
+
+namespace tavrix::ui {
+
+namespace {
+
+using platform::FromUtf8;
+
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                   Qt::WindowCloseButtonHint;
+
+} // namespace
+
+MainWindow::MainWindow(WindowServices services, QWidget* parent)
+    : QMainWindow(parent, kFrame), services_(std::move(services)) {
+    setObjectName(QStringLiteral("frmForma"));
+    setWindowTitle(FromUtf8(product::kCaption));
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    controls_ = BuildControls(
+        *client, logicalDpiY(),
+        KeyColours::FromPalettes(QApplication::palette("QMenu"), QApplication::palette()));
+    menus_ = BuildMenus(*menuBar());
+    commands_ =
+        std::make_unique<EditCommands>(*controls_.expressionField, history_, services_.clipboard);
+    connectEntry();
+    connectLists();
+    connectEditMenu();
+    connectHelpMenu();
+    connect(menus_.exit, &QAction::triggered, this, &QWidget::close);
+    // Window managers turn Alt+F4 into a close request; without one (a kiosk session, a bare
+    // X server) the key still closes the window, through the same question.
+    auto* altF4 = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    connect(altF4, &QShortcut::activated, this, &QWidget::close);
+    controls_.expressionField->setFocus();
+    placeOnScreen();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::placeOnScreen() {
+    setFixedSize(sizeHint());
+    const QRect screenArea = screen()->availableGeometry();
+    move(screenArea.center() - rect().center());
+}
+
+void MainWindow::connectEntry() {
+    ExpressionField* field = controls_.expressionField;
+    connect(field, &ExpressionField::changed, this, &MainWindow::onExpressionChanged);
+    connect(field, &ExpressionField::enterPressed, this, &MainWindow::calculateIfEdited);
+    connect(field, &QWidget::customContextMenuRequested, this, &MainWindow::showFieldMenu);
+    connect(controls_.keypad, &Keypad::keyReleased, this, &MainWindow::onKeyReleased);
+}
+
+void MainWindow::connectLists() {
+    StepListView* remainders = controls_.remainderList;
+    connect(remainders, &QAbstractItemView::doubleClicked, this, &MainWindow::loadRemainder);
+    connect(remainders, &StepListView::enterReleased, this, &MainWindow::loadRemainder);
+}
+
+void MainWindow::connectEditMenu() {
+    EditCommands* commands = commands_.get();
+    connect(menus_.editMenu, &QMenu::aboutToShow, this, &MainWindow::refreshEditMenu);
+    connect(menus_.undo, &QAction::triggered, this, [commands] { commands->undo(); });
+    connect(menus_.redo, &QAction::triggered, this, [commands] { commands->redo(); });
+    connect(menus_.copy, &QAction::triggered, this, [commands] { commands->copy(); });
+    connect(menus_.paste, &QAction::triggered, this, [commands] { commands->paste(); });
+    connect(menus_.deleteSelection, &QAction::triggered, this, &MainWindow::deleteInActiveControl);
+    connect(menus_.selectAll, &QAction::triggered, this, [commands] { commands->selectAll(); });
+    connect(menus_.bracketCommand, &QAction::triggered, this, [commands] { commands->bracket(); });
+    connect(menus_.replaceWithAnswer, &QAction::triggered, this,
+            &MainWindow::toggleReplaceWithAnswer);
+}
+
+void MainWindow::connectHelpMenu() {
+    connect(menus_.callHelp, &QAction::triggered, this, &MainWindow::callHelp);
+    connect(menus_.about, &QAction::triggered, this, [this] {
+        if (services_.showAbout) {
+            services_.showAbout(this);
+        }
+    });
+}
+
+void MainWindow::setReplaceWithAnswer(bool on) {
+    replaceWithAnswer_ = on;
+    menus_.replaceWithAnswer->setChecked(on);
+}
+
+void MainWindow::onExpressionChanged() {
+    ExpressionField& field = *controls_.expressionField;
+    history_.recordChange(field.text(), field.caret());
+    field.setToolTip(field.text());
+}
+
+void MainWindow::onKeyReleased(int index) {
+    if (index == kEqualsKey) {
+        calculateIfEdited();
+        return;
+    }
+    const QString inserted = KeypadInsertion(index);
+    controls_.expressionField->insertAtCaret(inserted, CaretAdvance(inserted));
+}
+
+void MainWindow::calculateIfEdited() {
+    if (!controls_.expressionField->text().isEmpty() && history_.editState() == EditState::Edited) {
+        runCalculation();
+    }
+}
+
+void MainWindow::runCalculation() {
+    engine::CalcRun run = engine::Calculate(platform::ToUtf8(controls_.expressionField->text()));
+    const RunTargets targets{.expressionField = *controls_.expressionField,
+                             .answerLine = *controls_.answerLine,
+                             .actions = *controls_.actions,
+                             .remainders = *controls_.remainders,
+                             .actionList = *controls_.actionList,
+                             .remainderList = *controls_.remainderList,
+                             .history = history_,
+                             .showInternalError = [this] { showInternalError(); }};
+    ApplyRun(std::move(run), targets, replaceWithAnswer_);
+}
+
+void MainWindow::showInternalError() {
+    const std::string text = engine::InternalErrorText(platform::ToUtf8(services_.contactAddress));
+    services_.dialogs.showError(this, windowTitle(), FromUtf8(text));
+}
+
+void MainWindow::loadRemainder() {
+    // With no line selected there is nothing to load, and the field stays as it was.
+    if (const auto line = controls_.remainderList->selectedLine()) {
+        controls_.expressionField->assignText(RemainderOf(*line));
+    }
+}
+
+void MainWindow::refreshEditMenu() {
+    for (const auto& [gate, entry] : menus_.gatedEntries()) {
+        entry->setEnabled(commands_->isEnabled(gate));
+    }
+}
+
+bool MainWindow::event(QEvent* event) {
+    // A ShortcutOverride reaches the window before the shortcut is looked up, whichever of
+    // its controls has the focus: none of them claims it.
+    if (event->type() == QEvent::ShortcutOverride) {
+        refreshBeforeShortcut(*static_cast<QKeyEvent*>(event));
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::refreshBeforeShortcut(const QKeyEvent& key) {
+    // Only the entry the key belongs to: asking the clipboard on every keystroke could wait
+    // on another program.
+    const QKeySequence pressed(
+        QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
+    for (const auto& [gate, entry] : menus_.gatedEntries()) {
+        if (entry->shortcut() == pressed) {
+            entry->setEnabled(commands_->isEnabled(gate));
+        }
+    }
+}
+
+void MainWindow::showFieldMenu(const QPoint& position) {
+    QMenu menu(this);
+    menu.addActions({menus_.undo, menus_.redo});
+    menu.addSeparator();
+    menu.addActions({menus_.copy, menus_.paste, menus_.deleteSelection});
+    menu.addSeparator();
+    menu.addActions({menus_.selectAll, menus_.bracketCommand});
+    refreshEditMenu();
+    menu.exec(controls_.expressionField->mapToGlobal(position));
+}
+
+void MainWindow::deleteInActiveControl() {
+    // The lists have no text to delete.
+    const QWidget* active = focusWidget();
+    if (active != controls_.actionList && active != controls_.remainderList) {
+        commands_->deleteSelection();
+    }
+}
+
+void MainWindow::toggleReplaceWithAnswer() {
+    setReplaceWithAnswer(!replaceWithAnswer_);
+}
+
+void MainWindow::callHelp() {
+    const WaitCursor overWindow(this);
+    services_.opener.openDocument(QStringLiteral("Help.htm"));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (services_.confirmClose && !services_.confirmClose(*this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace tavrix::ui
