@@ -9,7 +9,7 @@ namespace tavrix::platform {
 namespace {
 
 // The item sits at the very start of the file; nothing beyond this is ever needed.
-constexpr qint64 kMaxSettingsBytes = 64 * 1024;
+constexpr qint64 kMaxSettingsBytes = qint64{64} * 1024;
 
 bool IsLeadingFiller(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';

@@ -4,7 +4,7 @@
 
 namespace tavrix::ui {
 
-KeyColours KeyColours::FromPalettes(const QPalette& menu, const QPalette& buttons) {
+KeyColours KeyColours::fromPalettes(const QPalette& menu, const QPalette& buttons) {
     return KeyColours{menu.color(QPalette::Window), QColor(192, 255, 192),
                       buttons.color(QPalette::Button)};
 }

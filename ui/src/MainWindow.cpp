@@ -40,7 +40,7 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     setCentralWidget(client);
     controls_ = BuildControls(
         *client, logicalDpiY(),
-        KeyColours::FromPalettes(QApplication::palette("QMenu"), QApplication::palette()));
+        KeyColours::fromPalettes(QApplication::palette("QMenu"), QApplication::palette()));
     menus_ = BuildMenus(*menuBar());
     commands_ =
         std::make_unique<EditCommands>(*controls_.expressionField, history_, services_.clipboard);

@@ -19,7 +19,7 @@ struct KeyColours {
     QColor pressed;  ///< from press to release
     QColor released; ///< after a release: the button face
 
-    static KeyColours FromPalettes(const QPalette& menu, const QPalette& buttons);
+    static KeyColours fromPalettes(const QPalette& menu, const QPalette& buttons);
 };
 
 class Keypad final : public QObject {
