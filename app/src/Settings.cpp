@@ -1,3 +1,4 @@
+#include <optional>
 #include <tavrix/app/Settings.hpp>
 #include <tavrix/platform/Dialogs.hpp>
 #include <tavrix/platform/SettingsFile.hpp>
