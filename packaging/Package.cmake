@@ -77,7 +77,13 @@ add_custom_command(OUTPUT ${_tavrix_pkg_out}/changelog.gz
 add_custom_target(tavrix_changelog ALL DEPENDS ${_tavrix_pkg_out}/changelog.gz)
 install(FILES ${_tavrix_pkg_out}/copyright ${_tavrix_pkg_out}/changelog.gz
         DESTINATION ${_tavrix_doc_dir} COMPONENT tavrix)
+# Only the package needs lintian's overrides: a component that a plain install leaves out and
+# that CPack installs as well as everything else.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tavrix COMPONENT tavrix)
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME tavrix
+        COMPONENT debian EXCLUDE_FROM_ALL)
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};ALL;/"
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
 
 include(CPack)

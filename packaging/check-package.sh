@@ -48,10 +48,13 @@ expected_files() {
     } | LC_ALL=C sort
 }
 
-same_files() { # $1: what is checked; standard input: the files it holds
+# The same without what only the package holds.
+expected_installed() { expected_files | grep -v '^usr/share/lintian/'; }
+
+same_files() { # $1: what is checked, $2: its list; standard input: the files it holds
     local listed
     listed="$(LC_ALL=C sort)"
-    if ! diff -u <(expected_files) <(printf '%s\n' "$listed") >&2; then
+    if ! diff -u <("$2") <(printf '%s\n' "$listed") >&2; then
         fail "$1 does not hold exactly the expected files (- missing, + unexpected)"
     fi
 }
@@ -61,7 +64,7 @@ trap 'rm -rf "$destdir"' EXIT
 
 echo "--> cmake --install --strip into a temporary DESTDIR"
 DESTDIR="$destdir" cmake --install "$build" --strip >/dev/null
-(cd "$destdir" && find . ! -type d | sed 's|^\./||') | same_files "the installed tree"
+(cd "$destdir" && find . ! -type d | sed 's|^\./||') | same_files "the installed tree" expected_installed
 
 for program in "$destdir"/usr/bin/*; do
     if readelf -d "$program" | grep -Eq '\((RPATH|RUNPATH)\)'; then
@@ -108,7 +111,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
     fail "Depends, from dpkg-shlibdeps, lacks Qt: \"$(field Depends)\""
 (($(field Description | wc -l) > 3)) || fail "the package has no extended description"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' |
-    same_files "${deb##*/}"
+    same_files "${deb##*/}" expected_files
 
 echo "--> lintian"
 lintian --fail-on error --display-info "$deb"
