@@ -1,18 +1,38 @@
 # Installing the program as a desktop application: the program, its help document where the
 # program finds it, and what a desktop's application menu needs (entry, icons, metainfo).
+# The desktop entry and the metainfo are generated from the product's facts and the texts of
+# desktop/ProductTexts.cmake, so that the version, the release, the site and the address are
+# written in one place.
 
 # For the install check among the tests, which looks where the program will look.
 set_target_properties(tavrix PROPERTIES TAVRIX_DATA_FROM_BIN ${TAVRIX_DATA_FROM_BIN}
                                         TAVRIX_DESKTOP_ID ${TAVRIX_DESKTOP_ID})
 
+set(_tavrix_desktop_src ${CMAKE_CURRENT_LIST_DIR}/desktop)
+set(_tavrix_desktop_out ${CMAKE_CURRENT_BINARY_DIR}/desktop)
+tavrix_xml_escape(TAVRIX_SITE_XML "${TAVRIX_SITE}")
+tavrix_xml_escape(TAVRIX_CONTACT_EMAIL_XML "${TAVRIX_CONTACT_EMAIL}")
+tavrix_metainfo_paragraphs(TAVRIX_METAINFO_DESCRIPTION "${TAVRIX_DESCRIPTION}" "")
+tavrix_metainfo_paragraphs(TAVRIX_METAINFO_DESCRIPTION_RU "${TAVRIX_DESCRIPTION_RU}" ru)
+configure_file(${_tavrix_desktop_src}/tavrix.desktop.in
+               ${_tavrix_desktop_out}/${TAVRIX_DESKTOP_ID}.desktop @ONLY)
+configure_file(${_tavrix_desktop_src}/tavrix.metainfo.xml.in
+               ${_tavrix_desktop_out}/${TAVRIX_DESKTOP_ID}.metainfo.xml @ONLY)
+
 install(TARGETS tavrix RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tavrix)
-install(FILES help/Help.htm DESTINATION ${TAVRIX_DATA_DIR} COMPONENT tavrix)
-install(FILES desktop/${TAVRIX_DESKTOP_ID}.desktop
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/help/Help.htm DESTINATION ${TAVRIX_DATA_DIR}
+        COMPONENT tavrix)
+install(FILES ${_tavrix_desktop_out}/${TAVRIX_DESKTOP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT tavrix)
-install(FILES desktop/${TAVRIX_DESKTOP_ID}.metainfo.xml
+install(FILES ${_tavrix_desktop_out}/${TAVRIX_DESKTOP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT tavrix)
+
+set(_tavrix_icons ${CMAKE_CURRENT_LIST_DIR}/art/icons)
 foreach(size IN LISTS TAVRIX_ICON_SIZES)
-    install(FILES art/icons/${size}.png
+    install(FILES ${_tavrix_icons}/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${TAVRIX_DESKTOP_ID}.png COMPONENT tavrix)
 endforeach()
+install(FILES ${_tavrix_icons}/scalable.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${TAVRIX_DESKTOP_ID}.svg COMPONENT tavrix)

@@ -46,11 +46,14 @@ readonly RUN_PACKAGES=(
 
 # What the tests, the benchmark and the fuzzer add. libclang-rt-14-dev holds libFuzzer and the
 # sanitizer runtimes for clang; clang only recommends it. python3 runs the reference model
-# that the engine is compared with.
+# that the engine is compared with. The package check needs CPack's helpers (dpkg-dev for
+# dpkg-shlibdeps and dpkg-buildflags, file), readelf (binutils), man and lexgrog (man-db),
+# desktop-file-validate, appstreamcli and lintian.
 # shellcheck disable=SC2034 # used by test.sh
 readonly TEST_PACKAGES=(
     "${RUN_PACKAGES[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     python3
+    dpkg-dev file binutils man-db desktop-file-utils appstream lintian
 )

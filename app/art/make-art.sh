@@ -6,6 +6,8 @@
 #                   32 px drawn pixel by pixel in 16 colours, the larger sizes drawn at 256 px
 #                   and scaled down.
 # Image1.png        the About window's picture, 71 x 126: the calculator, display showing 4,0.
+# icons/scalable.svg is not drawn here: it is the 256 px drawing written as SVG, on the same
+#                   grid and in the same colours. Change it together with icon_draw.
 set -eu
 cd "$(dirname "$0")"
 
