@@ -1,9 +1,7 @@
-#include "cli/HumanReport.hpp"
-
-#include "cli/CaretMarker.hpp"
-
 #include <gtest/gtest.h>
 #include <string>
+#include <tavrix/cli/CaretMarker.hpp>
+#include <tavrix/cli/HumanReport.hpp>
 
 namespace tavrix::cli {
 namespace {

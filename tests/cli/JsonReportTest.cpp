@@ -1,9 +1,8 @@
-#include "cli/JsonReport.hpp"
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <tavrix/cli/JsonReport.hpp>
 
 namespace tavrix::cli {
 namespace {

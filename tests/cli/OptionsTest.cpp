@@ -1,7 +1,6 @@
-#include "cli/Options.hpp"
-
 #include <gtest/gtest.h>
 #include <string>
+#include <tavrix/cli/Options.hpp>
 #include <vector>
 
 namespace tavrix::cli {

@@ -1,14 +1,12 @@
 // tavrix-calc run in-process on the real engine. Expected answers are worked out by hand from
 // the calculator's rules (2+3*4 multiplies first: 14).
 
-#include "cli/Program.hpp"
-
-#include "cli/ExitStatus.hpp"
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tavrix/cli/ExitStatus.hpp>
+#include <tavrix/cli/Program.hpp>
 #include <vector>
 
 namespace tavrix::cli {

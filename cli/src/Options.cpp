@@ -1,4 +1,4 @@
-#include "cli/Options.hpp"
+#include <tavrix/cli/Options.hpp>
 
 namespace tavrix::cli {
 namespace {

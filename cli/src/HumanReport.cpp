@@ -1,7 +1,5 @@
-#include "cli/HumanReport.hpp"
-
-#include "cli/CaretMarker.hpp"
-
+#include <tavrix/cli/CaretMarker.hpp>
+#include <tavrix/cli/HumanReport.hpp>
 #include <vector>
 
 namespace tavrix::cli {

@@ -1,4 +1,4 @@
-#include "cli/Usage.hpp"
+#include "Usage.hpp"
 
 #include <tavrix/product/ProductInfo.hpp>
 

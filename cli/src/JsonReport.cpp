@@ -1,6 +1,5 @@
-#include "cli/JsonReport.hpp"
-
 #include <nlohmann/json.hpp>
+#include <tavrix/cli/JsonReport.hpp>
 
 namespace tavrix::cli {
 

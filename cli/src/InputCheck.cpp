@@ -1,8 +1,7 @@
-#include "cli/InputCheck.hpp"
-
-#include "cli/Utf8.hpp"
+#include "Utf8.hpp"
 
 #include <cstdio>
+#include <tavrix/cli/InputCheck.hpp>
 
 namespace tavrix::cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/Utf8.hpp"
+#include "Utf8.hpp"
 
 namespace tavrix::cli {
 namespace {

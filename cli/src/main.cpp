@@ -1,13 +1,13 @@
 // tavrix-calc: runs the calculator's engine on expressions from the command line or from
 // standard input. All of the work is in Program.cpp.
 
-#include "cli/ExitStatus.hpp"
-#include "cli/Program.hpp"
-#include "cli/Usage.hpp"
+#include "Usage.hpp"
 
 #include <exception>
 #include <iostream>
 #include <string_view>
+#include <tavrix/cli/ExitStatus.hpp>
+#include <tavrix/cli/Program.hpp>
 #include <vector>
 
 int main(int argc, char** argv) {

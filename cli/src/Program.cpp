@@ -1,17 +1,16 @@
-#include "cli/Program.hpp"
-
-#include <tavrix/product/ProductInfo.hpp>
-#include "cli/ExitStatus.hpp"
-#include "cli/HumanReport.hpp"
-#include "cli/InputCheck.hpp"
-#include "cli/JsonReport.hpp"
-#include "cli/Options.hpp"
-#include "cli/Usage.hpp"
+#include "Usage.hpp"
 
 #include <istream>
 #include <ostream>
 #include <string>
+#include <tavrix/cli/ExitStatus.hpp>
+#include <tavrix/cli/HumanReport.hpp>
+#include <tavrix/cli/InputCheck.hpp>
+#include <tavrix/cli/JsonReport.hpp>
+#include <tavrix/cli/Options.hpp>
+#include <tavrix/cli/Program.hpp>
 #include <tavrix/engine/Calculate.hpp>
+#include <tavrix/product/ProductInfo.hpp>
 #include <vector>
 
 namespace tavrix::cli {
