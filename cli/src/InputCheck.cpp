@@ -77,6 +77,16 @@ std::optional<InputRefusal> CheckInput(std::string_view text) {
     return std::nullopt;
 }
 
+InputRefusal CheckLineStart(std::string_view start, std::size_t length) {
+    if (const auto refusal = CheckInput(start);
+        refusal && refusal->kind != InputRefusal::Kind::TooLong) {
+        return *refusal;
+    }
+    InputRefusal refusal{InputRefusal::Kind::TooLong};
+    refusal.length = length;
+    return refusal;
+}
+
 std::string DescribeRefusal(const InputRefusal& refusal) {
     const std::string where = " в позиции " + std::to_string(refusal.position);
     switch (refusal.kind) {
