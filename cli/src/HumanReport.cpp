@@ -1,44 +1,39 @@
+#include <ostream>
 #include <tavrix/cli/CaretMarker.hpp>
 #include <tavrix/cli/HumanReport.hpp>
-#include <vector>
+#include <tavrix/engine/Calculate.hpp>
 
 namespace tavrix::cli {
-namespace {
 
-// The engine's lines already start with a blank, the first character of the step label, so
-// they are printed as they are.
-void AppendList(std::string& text, std::string_view heading,
-                const std::vector<std::string>& lines) {
-    text += heading;
-    text += '\n';
-    if (lines.empty()) {
-        text += " (пусто)\n";
-    }
-    for (const std::string& line : lines) {
-        text += line;
-        text += '\n';
-    }
-    text += '\n';
+HumanReport::HumanReport(std::ostream& out, std::string_view expression,
+                         std::string_view contactAddress)
+    : out_(out), expression_(expression), contactAddress_(contactAddress),
+      solution_(out, expression) {}
+
+void HumanReport::listsEmptied() {
+    solution_.listsEmptied();
 }
 
-} // namespace
+void HumanReport::action(std::string_view line) {
+    solution_.action(line);
+}
 
-std::string HumanReport(std::string_view expression, const engine::CalcRun& run,
-                        std::string_view contactAddress) {
-    std::string text;
-    if (run.ending == engine::Ending::Check) {
-        // The checks run before any step, so there are no lists to show.
-        text += run.answerLine + '\n';
-        text += CaretMarker(expression, run.caret < 0 ? 0 : static_cast<std::size_t>(run.caret));
-        return text;
+void HumanReport::remainder(std::string_view line) {
+    solution_.remainder(line);
+}
+
+void HumanReport::finished(const engine::RunEnd& end) {
+    ending_ = end.ending;
+    if (end.ending == engine::Ending::Check) {
+        // The checks come before any step, so the solution has written nothing yet.
+        out_ << end.answerLine << '\n'
+             << CaretMarker(expression_, end.caret < 0 ? 0 : static_cast<std::size_t>(end.caret));
+        return;
     }
-    AppendList(text, "Список действий:", run.actions);
-    AppendList(text, "Остаток примера:", run.remainders);
-    text += run.answerLine + '\n';
-    if (run.ending == engine::Ending::Internal) {
-        text += engine::InternalErrorText(contactAddress) + '\n';
+    solution_.finished(end);
+    if (end.ending == engine::Ending::Internal) {
+        out_ << engine::InternalErrorText(contactAddress_) << '\n';
     }
-    return text;
 }
 
 } // namespace tavrix::cli

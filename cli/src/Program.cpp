@@ -1,12 +1,15 @@
 #include "Usage.hpp"
 
-#include <istream>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <tavrix/cli/ExitStatus.hpp>
 #include <tavrix/cli/HumanReport.hpp>
 #include <tavrix/cli/InputCheck.hpp>
 #include <tavrix/cli/JsonReport.hpp>
+#include <tavrix/cli/LineReader.hpp>
 #include <tavrix/cli/Options.hpp>
 #include <tavrix/cli/Program.hpp>
 #include <tavrix/engine/Calculate.hpp>
@@ -20,18 +23,24 @@ void ReportRefusal(std::ostream& err, std::string_view where, const InputRefusal
     err << kProgramName << ": " << where << DescribeRefusal(refusal) << '\n';
 }
 
-int RunHuman(const std::string& expression, std::ostream& out, std::ostream& err) {
+/// Writes the human report of one expression; true when it ended with an answer.
+bool WriteHuman(std::string_view expression, std::ostream& out) {
+    HumanReport report(out, expression, product::kContactAddress);
+    engine::Calculate(expression, report);
+    return report.ending() == engine::Ending::Answer;
+}
+
+void WriteJson(std::string_view expression, std::ostream& out) {
+    JsonReport report(out, expression);
+    engine::Calculate(expression, report);
+}
+
+int RunHumanArgument(const std::string& expression, std::ostream& out, std::ostream& err) {
     if (const auto refusal = CheckInput(expression)) {
         ReportRefusal(err, "", *refusal);
         return kExitBadUsage;
     }
-    const engine::CalcRun run = engine::Calculate(expression);
-    out << HumanReport(expression, run, product::kContactAddress);
-    return run.ending == engine::Ending::Answer ? kExitAnswer : kExitOtherEnding;
-}
-
-void PrintJson(const std::string& expression, std::ostream& out) {
-    out << JsonReport(expression, engine::Calculate(expression)) << '\n';
+    return WriteHuman(expression, out) ? kExitAnswer : kExitOtherEnding;
 }
 
 /// Every argument is checked before any is evaluated, so a refused one leaves no output.
@@ -48,31 +57,85 @@ int RunJsonArguments(const std::vector<std::string>& expressions, std::ostream& 
         return kExitBadUsage;
     }
     for (const std::string& expression : expressions) {
-        PrintJson(expression, out);
+        WriteJson(expression, out);
+        out.flush();
     }
     return kExitAnswer;
 }
 
-/// Lines are taken one at a time so that a driver can feed an expression and read its
-/// object back; each object is flushed as soon as it is written.
-int RunJsonStream(std::istream& in, std::ostream& out, std::ostream& err) {
+struct StreamOutcome {
+    bool unreadable = false;
     bool refused = false;
-    std::string line;
-    for (std::size_t number = 1; std::getline(in, line); ++number) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
+    bool otherEnding = false;
+};
+
+std::optional<InputRefusal> CheckLine(const InputLine& line) {
+    if (line.cut) {
+        return CheckLineStart(line.text, line.length);
+    }
+    return CheckInput(line.text);
+}
+
+std::string ReadErrorText(int error) {
+    // The one failure a user causes by mistake, `tavrix-calc < folder`, in their language.
+    return error == EISDIR ? "это папка" : std::strerror(error);
+}
+
+/// Evaluates every line of `in` with `evaluate` (true for an answer) and flushes after each,
+/// so that a driver can feed a line and read its report back. A refused line is named on
+/// `err` and skipped.
+StreamOutcome EachLine(InputSource& in, std::ostream& out, std::ostream& err,
+                       const std::function<bool(std::string_view)>& evaluate) {
+    StreamOutcome outcome;
+    LineReader reader(in);
+    for (std::size_t number = 1;; ++number) {
+        const InputLine line = reader.next();
+        if (line.status == InputLine::Status::End) {
+            break;
         }
-        if (const auto refusal = CheckInput(line)) {
+        if (line.status == InputLine::Status::Error) {
+            err << kProgramName
+                << ": не удалось прочитать стандартный ввод: " << ReadErrorText(line.error) << '\n';
+            outcome.unreadable = true;
+            break;
+        }
+        if (const auto refusal = CheckLine(line)) {
             ReportRefusal(err, "строка " + std::to_string(number) + ": ", *refusal);
-            refused = true;
+            outcome.refused = true;
             continue;
         }
-        PrintJson(line, out);
+        outcome.otherEnding |= !evaluate(line.text);
         if (!out.flush()) {
-            break; // nobody reads the answers any more
+            break; // nobody reads the reports any more
         }
     }
-    return refused ? kExitBadUsage : kExitAnswer;
+    return outcome;
+}
+
+int RunHumanStream(InputSource& in, std::ostream& out, std::ostream& err) {
+    const StreamOutcome outcome = EachLine(in, out, err, [&out](std::string_view expression) {
+        const bool answer = WriteHuman(expression, out);
+        out.put('\n');
+        return answer;
+    });
+    if (outcome.unreadable) {
+        return kExitToolFailure;
+    }
+    if (outcome.refused) {
+        return kExitBadUsage;
+    }
+    return outcome.otherEnding ? kExitOtherEnding : kExitAnswer;
+}
+
+int RunJsonStream(InputSource& in, std::ostream& out, std::ostream& err) {
+    const StreamOutcome outcome = EachLine(in, out, err, [&out](std::string_view expression) {
+        WriteJson(expression, out);
+        return true;
+    });
+    if (outcome.unreadable) {
+        return kExitToolFailure;
+    }
+    return outcome.refused ? kExitBadUsage : kExitAnswer;
 }
 
 int Finish(int status, std::ostream& out, std::ostream& err) {
@@ -84,14 +147,18 @@ int Finish(int status, std::ostream& out, std::ostream& err) {
     return status;
 }
 
+int BadUsage(std::string_view reason, std::ostream& err) {
+    err << kProgramName << ": " << reason << '\n' << UsageHint() << '\n';
+    return kExitBadUsage;
+}
+
 } // namespace
 
-int RunProgram(std::span<const std::string_view> args, std::istream& in, std::ostream& out,
+int RunProgram(std::span<const std::string_view> args, InputSource& in, std::ostream& out,
                std::ostream& err) {
     const ParsedOptions parsed = ParseOptions(args);
     if (!parsed.error.empty()) {
-        err << kProgramName << ": " << parsed.error << '\n' << UsageHint() << '\n';
-        return kExitBadUsage;
+        return BadUsage(parsed.error, err);
     }
     const Options& options = parsed.options;
     switch (options.mode) {
@@ -110,7 +177,14 @@ int RunProgram(std::span<const std::string_view> args, std::istream& in, std::os
     case Mode::Human:
         break;
     }
-    return Finish(RunHuman(options.expressions.front(), out, err), out, err);
+    if (!options.expressions.empty()) {
+        return Finish(RunHumanArgument(options.expressions.front(), out, err), out, err);
+    }
+    // Reading a terminal would wait, silently, for a person who only forgot the expression.
+    if (in.isTerminal()) {
+        return BadUsage("не задан пример", err);
+    }
+    return Finish(RunHumanStream(in, out, err), out, err);
 }
 
 } // namespace tavrix::cli
