@@ -58,7 +58,9 @@ int RunJsonArguments(const std::vector<std::string>& expressions, std::ostream& 
     }
     for (const std::string& expression : expressions) {
         WriteJson(expression, out);
-        out.flush();
+        if (!out.flush()) {
+            break;
+        }
     }
     return kExitAnswer;
 }
