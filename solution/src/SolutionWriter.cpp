@@ -1,10 +1,13 @@
 #include "Layout.hpp"
 
+#include <algorithm>
 #include <ostream>
 #include <tavrix/solution/SolutionWriter.hpp>
 
 namespace tavrix::solution {
 namespace {
+
+constexpr std::size_t kHoldingBlockBytes = std::size_t{1} << 20;
 
 class StreamTarget final : public LineTarget {
 public:
@@ -34,8 +37,13 @@ void SolutionWriter::action(std::string_view line) {
 }
 
 void SolutionWriter::remainder(std::string_view line) {
-    heldRemainders_ += line;
-    heldRemainders_ += '\n';
+    const std::size_t size = line.size() + 1;
+    if (heldRemainders_.empty() ||
+        heldRemainders_.back().capacity() - heldRemainders_.back().size() < size) {
+        heldRemainders_.emplace_back().reserve(std::max(size, kHoldingBlockBytes));
+    }
+    heldRemainders_.back() += line;
+    heldRemainders_.back() += '\n';
     ++remainderCount_;
 }
 
@@ -43,8 +51,11 @@ void SolutionWriter::finished(const engine::RunEnd& end) {
     writeHeadOnce();
     StreamTarget target(out_);
     WriteRemaindersHeading(target, actionCount_);
-    out_.write(heldRemainders_.data(), static_cast<std::streamsize>(heldRemainders_.size()));
-    std::string().swap(heldRemainders_);
+    for (std::string& block : heldRemainders_) {
+        out_.write(block.data(), static_cast<std::streamsize>(block.size()));
+        std::string().swap(block);
+    }
+    heldRemainders_.clear();
     WriteEnd(target, remainderCount_, end.answerLine);
 }
 

@@ -100,6 +100,24 @@ TEST(Solution, WriterShowsTheStepsDoneBeforeAMessage) {
                          "Квадратный корень из -4 не вычисляется.\n");
 }
 
+TEST(Solution, WriterKeepsEveryRemainderInOrderHoweverLong) {
+    // Some megabytes of lines of many lengths, one longer than any holding block.
+    Lines lines{"1+1", {}, {}, "Ответ: 2"};
+    std::string expectedRemainders;
+    for (std::size_t i = 0; i < 3000; ++i) {
+        const std::size_t length = i == 1500 ? 3'000'000 : i % 1700;
+        lines.actions.push_back(" " + std::to_string(i + 1) + ") a");
+        lines.remainders.push_back(" " + std::to_string(i + 1) + ") " +
+                                   std::string(length, static_cast<char>('0' + i % 10)));
+        expectedRemainders += lines.remainders.back() + "\n";
+    }
+    const std::string text = Written(lines);
+    const std::string heading = "\nОстаток примера:\n";
+    const std::size_t start = text.find(heading) + heading.size();
+    EXPECT_EQ(text.substr(start, expectedRemainders.size()), expectedRemainders);
+    EXPECT_EQ(text.substr(start + expectedRemainders.size()), "\nОтвет: 2\n");
+}
+
 // The cut is stated in characters, written out here so that the test pins the number.
 constexpr std::size_t kLimit = 1'000'000;
 

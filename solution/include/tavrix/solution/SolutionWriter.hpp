@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tavrix/engine/LineSink.hpp>
+#include <vector>
 
 namespace tavrix::solution {
 
@@ -27,8 +28,10 @@ private:
 
     std::ostream& out_;
     std::string expression_;
-    /// The remainder lines, each with its "\n", in the order they came.
-    std::string heldRemainders_;
+    /// The remainder lines, each with its "\n", in the order they came, in blocks of about
+    /// a megabyte: a long run holds some hundreds of megabytes here, which one growing
+    /// string would copy at every doubling and briefly hold twice.
+    std::vector<std::string> heldRemainders_;
     std::size_t actionCount_ = 0;
     std::size_t remainderCount_ = 0;
     bool headWritten_ = false;
