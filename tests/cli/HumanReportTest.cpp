@@ -1,51 +1,65 @@
-#include "cli/HumanReport.hpp"
-
-#include "cli/CaretMarker.hpp"
+// The report for a person as the sink writes it; the runs are made up here.
 
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
+#include <tavrix/cli/CaretMarker.hpp>
+#include <tavrix/cli/HumanReport.hpp>
+#include <tavrix/engine/Calculate.hpp>
 
 namespace tavrix::cli {
 namespace {
 
-using engine::CalcRun;
 using engine::Ending;
 
-TEST(HumanReport, AnswerShowsBothListsAndTheAnswerLine) {
-    CalcRun run;
-    run.answerLine = "Ответ: 14";
-    run.listsEmptied = true;
-    run.actions = {" 1) 3*4= 12", " 2) 2+12= 14"};
-    run.remainders = {" 1) 2+12", " 2) 14"};
-    EXPECT_EQ(HumanReport("2+3*4", run, "a@b"), "Список действий:\n"
-                                                " 1) 3*4= 12\n"
-                                                " 2) 2+12= 14\n"
-                                                "\n"
-                                                "Остаток примера:\n"
-                                                " 1) 2+12\n"
-                                                " 2) 14\n"
-                                                "\n"
-                                                "Ответ: 14\n");
+TEST(HumanReport, AnswerIsTheSolution) {
+    std::ostringstream out;
+    HumanReport report(out, "2+3*4", "a@b");
+    report.listsEmptied();
+    report.action(" 1) 3*4= 12");
+    report.remainder(" 1) 2+12");
+    report.action(" 2) 2+12= 14");
+    report.remainder(" 2) 14");
+    report.finished({Ending::Answer, "Ответ: 14", 0, "14"});
+    EXPECT_EQ(report.ending(), Ending::Answer);
+    EXPECT_EQ(out.str(), "Пример: 2+3*4\n"
+                         "\n"
+                         "Список действий:\n"
+                         " 1) 3*4= 12\n"
+                         " 2) 2+12= 14\n"
+                         "\n"
+                         "Остаток примера:\n"
+                         " 1) 2+12\n"
+                         " 2) 14\n"
+                         "\n"
+                         "Ответ: 14\n");
 }
 
-TEST(HumanReport, CheckFailureShowsTheMessageAndTheCaret) {
-    CalcRun run;
-    run.ending = Ending::Check;
-    run.answerLine = "Два действия подряд.";
-    run.caret = 2;
-    EXPECT_EQ(HumanReport("5+*3", run, "a@b"), "Два действия подряд.\n"
-                                               "  5+*3\n"
-                                               "    ^ курсор: 2\n");
+TEST(HumanReport, CheckFailureShowsOnlyTheMessageAndTheCaret) {
+    // An operation check fails after the lists were emptied, a bracket check before.
+    for (const bool listsEmptied : {true, false}) {
+        std::ostringstream out;
+        HumanReport report(out, "5+*3", "a@b");
+        if (listsEmptied) {
+            report.listsEmptied();
+        }
+        report.finished({Ending::Check, "Два действия подряд.", 2, "5+*3"});
+        EXPECT_EQ(report.ending(), Ending::Check);
+        EXPECT_EQ(out.str(), "Два действия подряд.\n"
+                             "  5+*3\n"
+                             "    ^ курсор: 2\n");
+    }
 }
 
-TEST(HumanReport, EmptyListsAndTheInternalErrorText) {
-    CalcRun run;
-    run.ending = Ending::Internal;
-    run.answerLine = "Ответ: ";
-    run.listsEmptied = true;
-    const std::string report = HumanReport("2*((5))", run, "a@b");
-    EXPECT_EQ(report, "Список действий:\n (пусто)\n\nОстаток примера:\n (пусто)\n\nОтвет: \n" +
-                          engine::InternalErrorText("a@b") + "\n");
+TEST(HumanReport, InternalErrorAddsTheTextOfItsBox) {
+    std::ostringstream out;
+    HumanReport report(out, "2*((5))", "a@b");
+    report.listsEmptied();
+    report.finished({Ending::Internal, "Ответ: ", 0, "2*(5)"});
+    EXPECT_EQ(report.ending(), Ending::Internal);
+    EXPECT_EQ(out.str(), "Пример: 2*((5))\n\nСписок действий:\n (пусто)\n\n"
+                         "Остаток примера:\n (пусто)\n\nОтвет: \n" +
+                             engine::InternalErrorText("a@b") + "\n");
 }
 
 TEST(CaretMarker, StandsBeforeTheCharacterAfterTheCaret) {

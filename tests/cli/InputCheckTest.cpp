@@ -1,7 +1,6 @@
-#include "cli/InputCheck.hpp"
-
 #include <gtest/gtest.h>
 #include <string>
+#include <tavrix/cli/InputCheck.hpp>
 
 namespace tavrix::cli {
 namespace {

@@ -1,121 +1,137 @@
-#include "cli/JsonReport.hpp"
+// The --json object as the sink writes it while a run goes; the runs are made up here, the
+// real engine drives it in ProgramTest.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <set>
+#include <sstream>
 #include <string>
+#include <tavrix/cli/JsonReport.hpp>
+#include <vector>
 
 namespace tavrix::cli {
 namespace {
 
-using engine::CalcRun;
 using engine::Ending;
-using nlohmann::json;
+using nlohmann::ordered_json;
 
-CalcRun AnswerRun() {
-    CalcRun run;
-    run.ending = Ending::Answer;
-    run.answerLine = "Ответ: 14";
-    run.listsEmptied = true;
-    run.actions = {" 1) 3*4= 12", " 2) 2+12= 14"};
-    run.remainders = {" 1) 2+12", " 2) 14"};
-    run.workExpr = "14";
-    return run;
-}
+struct Step {
+    std::string action;
+    std::string remainder;
+};
 
-CalcRun CheckRun() {
-    CalcRun run;
-    run.ending = Ending::Check;
-    run.answerLine = "Не хватает скобки: '')''";
-    run.caret = 4;
-    run.listsEmptied = false;
-    return run;
-}
-
-CalcRun MessageRun() {
-    CalcRun run;
-    run.ending = Ending::Message;
-    run.answerLine = "Квадратный корень из -4 не вычисляется.";
-    run.listsEmptied = true;
-    run.actions = {" 1) 0-4= -4"};
-    run.remainders = {" 1) K(-4)"};
-    return run;
-}
-
-CalcRun InternalRun() {
-    CalcRun run;
-    run.ending = Ending::Internal;
-    run.answerLine = "Ответ: ";
-    run.listsEmptied = true;
-    // A caret the engine left behind must not leak into a non-check object.
-    run.caret = 7;
-    return run;
-}
-
-json Report(std::string_view expression, const CalcRun& run) {
-    const std::string line = JsonReport(expression, run);
-    EXPECT_EQ(line.find('\n'), std::string::npos) << "one object, one line";
-    return json::parse(line);
-}
-
-void ExpectExactKeys(const json& object) {
-    std::set<std::string> keys;
-    for (const auto& item : object.items()) {
-        keys.insert(item.key());
+/// Drives a report as the engine does and returns its one line.
+std::string Report(std::string_view expression, bool listsEmptied, const std::vector<Step>& steps,
+                   const engine::RunEnd& end) {
+    std::ostringstream out;
+    JsonReport report(out, expression);
+    if (listsEmptied) {
+        report.listsEmptied();
     }
-    const std::set<std::string> expected = {"expression",    "ending",  "answer_line", "caret",
-                                            "lists_emptied", "actions", "remainders"};
-    EXPECT_EQ(keys, expected);
-    EXPECT_TRUE(object["expression"].is_string());
-    EXPECT_TRUE(object["ending"].is_string());
-    EXPECT_TRUE(object["answer_line"].is_string());
-    EXPECT_TRUE(object["lists_emptied"].is_boolean());
-    EXPECT_TRUE(object["actions"].is_array());
-    EXPECT_TRUE(object["remainders"].is_array());
+    for (const Step& step : steps) {
+        report.action(step.action);
+        report.remainder(step.remainder);
+    }
+    report.finished(end);
+    std::string text = out.str();
+    EXPECT_TRUE(text.ends_with("}\n")) << text;
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one object, one line";
+    return text;
 }
 
-TEST(JsonReport, AnswerCarriesTheListsWhole) {
-    const json object = Report("2+3*4", AnswerRun());
-    ExpectExactKeys(object);
-    EXPECT_EQ(object["expression"], "2+3*4");
-    EXPECT_EQ(object["ending"], "answer");
-    EXPECT_EQ(object["answer_line"], "Ответ: 14");
-    EXPECT_TRUE(object["caret"].is_null());
-    EXPECT_EQ(object["lists_emptied"], true);
-    EXPECT_EQ(object["actions"], json({" 1) 3*4= 12", " 2) 2+12= 14"}));
-    EXPECT_EQ(object["remainders"], json({" 1) 2+12", " 2) 14"}));
+std::vector<std::string> Keys(const ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items()) {
+        keys.push_back(item.key());
+    }
+    return keys;
 }
 
-TEST(JsonReport, CheckHasANumericCaretAndKeepsTheLists) {
-    const json object = Report("((5)", CheckRun());
-    ExpectExactKeys(object);
-    EXPECT_EQ(object["ending"], "check");
-    EXPECT_EQ(object["answer_line"], "Не хватает скобки: '')''");
-    ASSERT_TRUE(object["caret"].is_number_integer());
-    EXPECT_EQ(object["caret"], 4);
-    EXPECT_EQ(object["lists_emptied"], false);
-    EXPECT_EQ(object["actions"], json::array());
+const std::vector<std::string> kKeyOrder = {"expression", "lists_emptied", "remainders", "actions",
+                                            "ending",     "answer_line",   "caret"};
+
+TEST(JsonReport, AnswerHasTheSevenKeysInOrder) {
+    const std::string line =
+        Report("2+3*4", true, {{" 1) 3*4= 12", " 1) 2+12"}, {" 2) 2+12= 14", " 2) 14"}},
+               {Ending::Answer, "Ответ: 14", 0, "14"});
+    EXPECT_EQ(line,
+              R"({"expression":"2+3*4","lists_emptied":true,)"
+              R"("remainders":[" 1) 2+12"," 2) 14"],"actions":[" 1) 3*4= 12"," 2) 2+12= 14"],)"
+              R"("ending":"answer","answer_line":"Ответ: 14","caret":null})"
+              "\n");
+    EXPECT_EQ(Keys(ordered_json::parse(line)), kKeyOrder);
 }
 
-TEST(JsonReport, MessageAndInternalHaveANullCaret) {
-    const json message = Report("K(0-4)", MessageRun());
-    ExpectExactKeys(message);
-    EXPECT_EQ(message["ending"], "message");
-    EXPECT_TRUE(message["caret"].is_null());
-    EXPECT_EQ(message["remainders"], json({" 1) K(-4)"}));
-
-    const json internal = Report("2*((5))", InternalRun());
-    ExpectExactKeys(internal);
-    EXPECT_EQ(internal["ending"], "internal");
-    EXPECT_EQ(internal["answer_line"], "Ответ: ");
-    EXPECT_TRUE(internal["caret"].is_null());
+TEST(JsonReport, EndingsCaretAndLists) {
+    struct Case {
+        const char* name;
+        bool listsEmptied;
+        std::vector<Step> steps;
+        engine::RunEnd end;
+        const char* ending;
+        ordered_json caret;
+    };
+    const Case cases[] = {
+        // A failed bracket check keeps the previous lists; an operation check empties them.
+        {"bracket_check",
+         false,
+         {},
+         {Ending::Check, "Не хватает скобки: '')''", 4, "((5)"},
+         "check",
+         4},
+        {"operation_check",
+         true,
+         {},
+         {Ending::Check, "Два действия подряд.", 2, "5+*3"},
+         "check",
+         2},
+        {"message",
+         true,
+         {{" 1) 0-4= -4", " 1) K(-4)"}},
+         {Ending::Message, "Квадратный корень из -4 не вычисляется.", 0, "K(-4)"},
+         "message",
+         nullptr},
+        // A caret left on another ending does not leak into the object.
+        {"internal", true, {}, {Ending::Internal, "Ответ: ", 7, "x"}, "internal", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ordered_json object =
+            ordered_json::parse(Report("e", c.listsEmptied, c.steps, c.end));
+        EXPECT_EQ(Keys(object), kKeyOrder);
+        EXPECT_EQ(object["lists_emptied"], c.listsEmptied);
+        EXPECT_EQ(object["ending"], c.ending);
+        EXPECT_EQ(object["answer_line"], c.end.answerLine);
+        EXPECT_EQ(object["caret"], c.caret);
+        EXPECT_EQ(object["actions"].size(), c.steps.size());
+        EXPECT_EQ(object["remainders"].size(), c.steps.size());
+    }
 }
 
-TEST(JsonReport, EscapesWhatJsonNeedsEscaped) {
+TEST(JsonReport, RemaindersGoOutAsTheyComeAndActionsAtTheEnd) {
+    std::ostringstream out;
+    JsonReport report(out, "2+3*4");
+    report.listsEmptied();
+    report.action(" 1) 3*4= 12");
+    report.remainder(" 1) 2+12");
+    report.action(" 2) 2+12= 14");
+    report.remainder(" 2) 14");
+    EXPECT_EQ(out.str(),
+              R"({"expression":"2+3*4","lists_emptied":true,"remainders":[" 1) 2+12"," 2) 14")");
+    report.finished({Ending::Answer, "Ответ: 14", 0, "14"});
+    EXPECT_NE(out.str().find(R"(],"actions":[" 1) 3*4= 12"," 2) 2+12= 14"],"ending")"),
+              std::string::npos)
+        << out.str();
+}
+
+TEST(JsonReport, EscapesEveryString) {
     // The backslash of whole-number division is the one expression character JSON escapes.
-    const std::string line = JsonReport("10\\3", AnswerRun());
+    const std::string line =
+        Report("10\\3", true, {{" 1) 10\\3= 3", " 1) 3\\1"}}, {Ending::Answer, "Ответ: 3", 0, "3"});
     EXPECT_NE(line.find(R"("expression":"10\\3")"), std::string::npos) << line;
-    EXPECT_EQ(json::parse(line)["expression"], "10\\3");
+    const ordered_json object = ordered_json::parse(line);
+    EXPECT_EQ(object["expression"], "10\\3");
+    EXPECT_EQ(object["actions"][0], " 1) 10\\3= 3");
+    EXPECT_EQ(object["remainders"][0], " 1) 3\\1");
 }
 
 } // namespace

@@ -1,7 +1,6 @@
-#include "cli/Options.hpp"
-
 #include <gtest/gtest.h>
 #include <string>
+#include <tavrix/cli/Options.hpp>
 #include <vector>
 
 namespace tavrix::cli {
@@ -20,6 +19,8 @@ struct GoodCase {
 TEST(Options, TellsOptionsFromExpressions) {
     const std::vector<GoodCase> cases = {
         {{"2+3*4"}, Mode::Human, {"2+3*4"}},
+        // No expression: the program reads them from standard input.
+        {{}, Mode::Human, {}},
         // Expressions that start with a minus are not options.
         {{"-5+2"}, Mode::Human, {"-5+2"}},
         {{"-K(4)"}, Mode::Human, {"-K(4)"}},
@@ -46,7 +47,6 @@ TEST(Options, TellsOptionsFromExpressions) {
 
 TEST(Options, BadUsage) {
     const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
-        {{}, "не задан пример"},
         {{"1", "2"}, "ровно один пример"},
         {{"--frobnicate", "1"}, "«--frobnicate»"},
         {{"-x"}, "«-x»"},

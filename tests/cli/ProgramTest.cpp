@@ -1,14 +1,16 @@
-// tavrix-calc run in-process on the real engine. Expected answers are worked out by hand from
-// the calculator's rules (2+3*4 multiplies first: 14).
+// tavrix-calc run in-process on the real engine: its modes, streams and exit statuses.
+// Expected answers are worked out by hand from the calculator's rules (2+3*4 multiplies
+// first: 14).
 
-#include "cli/Program.hpp"
+#include "TextInput.hpp"
 
-#include "cli/ExitStatus.hpp"
-
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <tavrix/cli/ExitStatus.hpp>
+#include <tavrix/cli/Program.hpp>
 #include <vector>
 
 namespace tavrix::cli {
@@ -20,8 +22,7 @@ struct Result {
     std::string err;
 };
 
-Result RunCalc(std::vector<std::string_view> args, const std::string& input = "") {
-    std::istringstream in(input);
+Result RunCalc(std::vector<std::string_view> args, InputSource& in) {
     std::ostringstream out;
     std::ostringstream err;
     Result result;
@@ -31,50 +32,154 @@ Result RunCalc(std::vector<std::string_view> args, const std::string& input = ""
     return result;
 }
 
-std::vector<nlohmann::json> JsonLines(const std::string& text) {
-    std::vector<nlohmann::json> objects;
+Result RunCalc(std::vector<std::string_view> args, const std::string& input = "") {
+    TextInput in(input);
+    return RunCalc(std::move(args), in);
+}
+
+std::vector<nlohmann::ordered_json> JsonLines(const std::string& text) {
+    std::vector<nlohmann::ordered_json> objects;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        objects.push_back(nlohmann::json::parse(line));
+        objects.push_back(nlohmann::ordered_json::parse(line));
     }
     return objects;
 }
 
-TEST(Program, HumanAnswer) {
+bool Contains(const std::string& text, std::string_view part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(Program, HumanAnswerIsTheSolution) {
     const Result r = RunCalc({"2+3*4"});
     EXPECT_EQ(r.status, kExitAnswer);
-    EXPECT_NE(r.out.find("Список действий:\n 1) 3*4= 12\n 2) 2+12= 14\n"), std::string::npos)
-        << r.out;
-    EXPECT_TRUE(r.out.ends_with("\nОтвет: 14\n")) << r.out;
+    EXPECT_TRUE(r.out.starts_with("Пример: 2+3*4\n\nСписок действий:\n 1) 3*4= 12\n")) << r.out;
+    EXPECT_TRUE(Contains(r.out, "\n\nОстаток примера:\n 1) 2+12\n")) << r.out;
+    EXPECT_TRUE(r.out.ends_with("\n\nОтвет: 14\n")) << r.out;
     EXPECT_EQ(r.err, "");
 }
 
 TEST(Program, HumanEndingsOtherThanAnAnswerExitWithOne) {
-    EXPECT_EQ(RunCalc({"5+*3"}).status, kExitOtherEnding);
-    EXPECT_EQ(RunCalc({"7/0"}).status, kExitOtherEnding);
-    EXPECT_EQ(RunCalc({"2*((5))"}).status, kExitOtherEnding);
+    const Result check = RunCalc({"5+*3"});
+    EXPECT_EQ(check.status, kExitOtherEnding);
+    EXPECT_EQ(check.out, "Два действия подряд.\n  5+*3\n    ^ курсор: 2\n");
+    const Result message = RunCalc({"7/0"});
+    EXPECT_EQ(message.status, kExitOtherEnding);
+    EXPECT_TRUE(message.out.ends_with("\nНа ноль делить нельзя.\n")) << message.out;
 }
 
 TEST(Program, RefusedInputIsNotEvaluated) {
     const Result r = RunCalc({"2+x"});
     EXPECT_EQ(r.status, kExitBadUsage);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("«x» (U+0078) в позиции 3"), std::string::npos) << r.err;
+    EXPECT_TRUE(Contains(r.err, "«x» (U+0078) в позиции 3")) << r.err;
 }
 
-TEST(Program, BadUsagePrintsAHint) {
-    const Result r = RunCalc({});
+TEST(Program, NoExpressionFromATerminalIsBadUsage) {
+    TextInput in("2+2\n");
+    in.terminal = true;
+    const Result r = RunCalc({}, in);
     EXPECT_EQ(r.status, kExitBadUsage);
-    EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "") << "the terminal is not read";
+    EXPECT_TRUE(Contains(r.err, "не задан пример")) << r.err;
+    EXPECT_TRUE(Contains(r.err, "--help")) << r.err;
+}
+
+TEST(Program, HumanStdinReportsEachLineFollowedByABlankLine) {
+    const Result r = RunCalc({}, "2+3*4\r\n5+*3\n\n7/0");
+    const std::string expected = RunCalc({"2+3*4"}).out + "\n" + RunCalc({"5+*3"}).out + "\n" +
+                                 RunCalc({""}).out + "\n" + RunCalc({"7/0"}).out + "\n";
+    EXPECT_EQ(r.out, expected);
+    EXPECT_TRUE(Contains(r.out, "Не хватает числа.\n")) << "an empty line is the empty expression";
+    EXPECT_EQ(r.err, "");
+}
+
+TEST(Program, HumanStdinExitStatus) {
+    struct Case {
+        const char* name;
+        std::string input;
+        int status;
+    };
+    const Case cases[] = {
+        {"no_lines", "", kExitAnswer},
+        {"answers", "2+2\n3*3\n", kExitAnswer},
+        {"a_message", "2+2\n7/0\n", kExitOtherEnding},
+        {"a_failed_check", "2+2\n5+*3\n", kExitOtherEnding},
+        {"empty_line", "\n", kExitOtherEnding},
+        {"refused_beats_ending", "7/0\n2+x\n3*3\n", kExitBadUsage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RunCalc({}, c.input).status, c.status);
+    }
+}
+
+TEST(Program, HumanStdinGoesOnPastARefusedLine) {
+    const Result r = RunCalc({}, "2+x\n3*3\n");
+    EXPECT_EQ(r.status, kExitBadUsage);
+    EXPECT_TRUE(Contains(r.err, "строка 1: ")) << r.err;
+    EXPECT_EQ(r.out, RunCalc({"3*3"}).out + "\n") << "a refused line has no report";
+}
+
+TEST(Program, UnreadableStdinIsAToolFailure) {
+    for (const std::string_view mode : {"", "--json"}) {
+        SCOPED_TRACE(mode);
+        TextInput in("2+x\n7/0\n1+1", 4);
+        in.failAt = 9;
+        in.failure = EIO;
+        std::vector<std::string_view> args;
+        if (!mode.empty()) {
+            args.push_back(mode);
+        }
+        const Result r = RunCalc(args, in);
+        EXPECT_EQ(r.status, kExitToolFailure) << "beats the refused line";
+        EXPECT_TRUE(Contains(r.err, "не удалось прочитать стандартный ввод")) << r.err;
+        EXPECT_TRUE(Contains(r.out, "На ноль делить нельзя.")) << "lines before are reported";
+    }
+}
+
+TEST(Program, ALineLongerThanTheFieldIsRefusedAndSkipped) {
+    for (const std::string_view mode : {"", "--json"}) {
+        SCOPED_TRACE(mode);
+        LongLineInput in(100000, '1', "\n2+2\n");
+        std::vector<std::string_view> args;
+        if (!mode.empty()) {
+            args.push_back(mode);
+        }
+        const Result r = RunCalc(args, in);
+        EXPECT_EQ(r.status, kExitBadUsage);
+        EXPECT_TRUE(Contains(r.err, "строка 1: длина примера 100000 больше")) << r.err;
+        EXPECT_TRUE(Contains(r.out, "Ответ: 4")) << "the next line is evaluated";
+        EXPECT_FALSE(Contains(r.out, "11111")) << r.out.substr(0, 200);
+    }
+    // Within the part kept, a refused character is named first, as for an argument.
+    TextInput in("2+x" + std::string(40000, '1') + "\n");
+    const Result r = RunCalc({"--json"}, in);
+    EXPECT_TRUE(Contains(r.err, "строка 1: символ «x» (U+0078) в позиции 3")) << r.err;
+}
+
+TEST(Program, JsonKeysComeInStreamingOrder) {
+    const Result r = RunCalc({"--json", "2+3*4"});
+    ASSERT_EQ(r.status, kExitAnswer);
+    const auto objects = JsonLines(r.out);
+    ASSERT_EQ(objects.size(), 1u);
+    std::vector<std::string> keys;
+    for (const auto& item : objects[0].items()) {
+        keys.push_back(item.key());
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"expression", "lists_emptied", "remainders",
+                                              "actions", "ending", "answer_line", "caret"}));
+    EXPECT_EQ(objects[0]["actions"].size(), 2u);
+    EXPECT_EQ(objects[0]["remainders"].size(), 2u);
+    EXPECT_EQ(objects[0]["answer_line"], "Ответ: 14");
 }
 
 TEST(Program, JsonArgumentsAreAllCheckedFirst) {
     const Result refused = RunCalc({"--json", "1+1", "2+x", "y"});
     EXPECT_EQ(refused.status, kExitBadUsage);
     EXPECT_EQ(refused.out, "") << "nothing is evaluated";
-    EXPECT_NE(refused.err.find("пример 2: "), std::string::npos) << refused.err;
-    EXPECT_NE(refused.err.find("пример 3: "), std::string::npos) << refused.err;
+    EXPECT_TRUE(Contains(refused.err, "пример 2: ")) << refused.err;
+    EXPECT_TRUE(Contains(refused.err, "пример 3: ")) << refused.err;
 
     const Result good = RunCalc({"--json", "2+3*4", "7/0"});
     EXPECT_EQ(good.status, kExitAnswer) << "every expression was evaluated";
@@ -88,7 +193,7 @@ TEST(Program, JsonArgumentsAreAllCheckedFirst) {
 TEST(Program, JsonStdinGoesOnPastARefusedLine) {
     const Result r = RunCalc({"--json"}, "2+3*4\r\n2+x\n\n(2+3)*4");
     EXPECT_EQ(r.status, kExitBadUsage);
-    EXPECT_NE(r.err.find("строка 2: "), std::string::npos) << r.err;
+    EXPECT_TRUE(Contains(r.err, "строка 2: ")) << r.err;
     const auto objects = JsonLines(r.out);
     ASSERT_EQ(objects.size(), 3u);
     EXPECT_EQ(objects[0]["expression"], "2+3*4") << "the \\r is stripped";
@@ -101,6 +206,15 @@ TEST(Program, JsonStdinGoesOnPastARefusedLine) {
     EXPECT_EQ(objects[2]["answer_line"], "Ответ: 20") << "a last line without a line end";
 }
 
+TEST(Program, JsonStdinIsReadFromATerminalToo) {
+    // --json is for programs that feed it line by line, whatever its input is.
+    TextInput in("1+1\n");
+    in.terminal = true;
+    const Result r = RunCalc({"--json"}, in);
+    EXPECT_EQ(r.status, kExitAnswer);
+    EXPECT_EQ(JsonLines(r.out).size(), 1u);
+}
+
 TEST(Program, JsonStdinWithoutLinesPrintsNothing) {
     const Result r = RunCalc({"--json"}, "");
     EXPECT_EQ(r.status, kExitAnswer);
@@ -110,21 +224,21 @@ TEST(Program, JsonStdinWithoutLinesPrintsNothing) {
 TEST(Program, HelpAndVersion) {
     const Result help = RunCalc({"--help"});
     EXPECT_EQ(help.status, kExitAnswer);
-    EXPECT_NE(help.out.find("--json"), std::string::npos);
-    EXPECT_NE(help.out.find("Коды завершения"), std::string::npos);
+    EXPECT_TRUE(Contains(help.out, "--json"));
+    EXPECT_TRUE(Contains(help.out, "Коды завершения"));
     const Result version = RunCalc({"--version"});
     EXPECT_EQ(version.status, kExitAnswer);
     EXPECT_EQ(version.out, "tavrix-calc 4.0\n");
 }
 
 TEST(Program, AFailedWriteIsAToolFailure) {
-    std::istringstream in;
+    TextInput in("");
     std::ostringstream out;
     std::ostringstream err;
     out.setstate(std::ios::badbit);
     const std::vector<std::string_view> args = {"2+3*4"};
     EXPECT_EQ(RunProgram(args, in, out, err), kExitToolFailure);
-    EXPECT_NE(err.str().find("не удалось записать"), std::string::npos);
+    EXPECT_TRUE(Contains(err.str(), "не удалось записать"));
 }
 
 } // namespace

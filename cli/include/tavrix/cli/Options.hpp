@@ -13,7 +13,7 @@
 namespace tavrix::cli {
 
 enum class Mode {
-    Human,   ///< one expression, reported for a person
+    Human,   ///< reports for a person: of one expression, or of each line of stdin
     Json,    ///< one JSON object per expression; expressions from stdin when none is given
     Help,    ///< --help or -h: wins over every other option
     Version, ///< --version

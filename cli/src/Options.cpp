@@ -1,4 +1,4 @@
-#include "cli/Options.hpp"
+#include <tavrix/cli/Options.hpp>
 
 namespace tavrix::cli {
 namespace {
@@ -61,8 +61,6 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         parsed.options.mode = Mode::Version;
     } else if (flags.json) {
         parsed.options.mode = Mode::Json;
-    } else if (parsed.options.expressions.empty()) {
-        parsed.error = "не задан пример";
     } else if (parsed.options.expressions.size() > 1) {
         parsed.error = "без --json считается ровно один пример; возьмите его в кавычки";
     }

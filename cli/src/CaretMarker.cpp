@@ -1,6 +1,5 @@
-#include "cli/CaretMarker.hpp"
-
 #include <algorithm>
+#include <tavrix/cli/CaretMarker.hpp>
 
 namespace tavrix::cli {
 

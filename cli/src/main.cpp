@@ -1,20 +1,23 @@
 // tavrix-calc: runs the calculator's engine on expressions from the command line or from
 // standard input. All of the work is in Program.cpp.
 
-#include "cli/ExitStatus.hpp"
-#include "cli/Program.hpp"
-#include "cli/Usage.hpp"
+#include "DescriptorInput.hpp"
+#include "Usage.hpp"
 
 #include <exception>
 #include <iostream>
 #include <string_view>
+#include <tavrix/cli/ExitStatus.hpp>
+#include <tavrix/cli/Program.hpp>
+#include <unistd.h>
 #include <vector>
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     try {
         const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-        return tavrix::cli::RunProgram(args, std::cin, std::cout, std::cerr);
+        tavrix::cli::DescriptorInput in(STDIN_FILENO);
+        return tavrix::cli::RunProgram(args, in, std::cout, std::cerr);
     } catch (const std::exception& e) {
         std::cerr << tavrix::cli::kProgramName << ": сбой: " << e.what() << '\n';
         return tavrix::cli::kExitToolFailure;

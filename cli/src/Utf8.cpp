@@ -1,4 +1,4 @@
-#include "cli/Utf8.hpp"
+#include "Utf8.hpp"
 
 namespace tavrix::cli {
 namespace {
@@ -31,6 +31,14 @@ LeadByte ClassifyLead(unsigned char b) {
 }
 
 } // namespace
+
+std::size_t CountCharacters(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+    }
+    return count;
+}
 
 DecodedChar DecodeUtf8At(std::string_view text, std::size_t offset) {
     const auto byteAt = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };

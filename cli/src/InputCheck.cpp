@@ -1,8 +1,7 @@
-#include "cli/InputCheck.hpp"
-
-#include "cli/Utf8.hpp"
+#include "Utf8.hpp"
 
 #include <cstdio>
+#include <tavrix/cli/InputCheck.hpp>
 
 namespace tavrix::cli {
 namespace {
@@ -76,6 +75,16 @@ std::optional<InputRefusal> CheckInput(std::string_view text) {
         return refusal;
     }
     return std::nullopt;
+}
+
+InputRefusal CheckLineStart(std::string_view start, std::size_t length) {
+    if (const auto refusal = CheckInput(start);
+        refusal && refusal->kind != InputRefusal::Kind::TooLong) {
+        return *refusal;
+    }
+    InputRefusal refusal{InputRefusal::Kind::TooLong};
+    refusal.length = length;
+    return refusal;
 }
 
 std::string DescribeRefusal(const InputRefusal& refusal) {

@@ -34,6 +34,10 @@ struct InputRefusal {
 /// The first reason to refuse `text`, or nothing when the engine may see it.
 std::optional<InputRefusal> CheckInput(std::string_view text);
 
+/// The first reason to refuse a line of `length` characters, more than the field holds, of
+/// which only `start` was kept: a refused character in `start`, or else the length.
+InputRefusal CheckLineStart(std::string_view start, std::size_t length);
+
 /// One line in Russian naming the refused character (as itself and as U+XXXX, or the bad
 /// byte in hex) and its position.
 std::string DescribeRefusal(const InputRefusal& refusal);

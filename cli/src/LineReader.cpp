@@ -1,0 +1,92 @@
+#include "Utf8.hpp"
+
+#include <cstring>
+#include <tavrix/cli/InputCheck.hpp>
+#include <tavrix/cli/LineReader.hpp>
+
+namespace tavrix::cli {
+namespace {
+
+constexpr std::size_t kBufferBytes = std::size_t{64} * 1024;
+/// One character more than the field holds, so that a stored line shows it is too long.
+constexpr std::size_t kStoredCharacters = kFieldMaxLength + 1;
+constexpr std::size_t kLongestCharacterBytes = 4;
+
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+}
+
+} // namespace
+
+LineReader::LineReader(InputSource& in) : in_(in), buffer_(kBufferBytes) {
+    // All the memory a line may take, taken once, whatever the input holds.
+    line_.reserve(kStoredCharacters * kLongestCharacterBytes);
+}
+
+InputLine LineReader::next() {
+    line_.clear();
+    length_ = 0;
+    lastByte_ = 0;
+    bool lineStarted = false;
+    for (;;) {
+        if (begin_ == end_) {
+            if (inputEnded_) {
+                return lineStarted ? finishLine() : InputLine{};
+            }
+            const ReadResult read = in_.read(buffer_);
+            if (read.error != 0) {
+                InputLine failed;
+                failed.status = InputLine::Status::Error;
+                failed.error = read.error;
+                return failed;
+            }
+            inputEnded_ = read.count == 0;
+            begin_ = 0;
+            end_ = read.count;
+            continue;
+        }
+        const char* start = buffer_.data() + begin_;
+        const std::size_t available = end_ - begin_;
+        const auto* lineEnd = static_cast<const char*>(std::memchr(start, '\n', available));
+        const std::size_t count =
+            lineEnd != nullptr ? static_cast<std::size_t>(lineEnd - start) : available;
+        take({start, count});
+        lineStarted = true;
+        begin_ += count;
+        if (lineEnd != nullptr) {
+            ++begin_;
+            return finishLine();
+        }
+    }
+}
+
+void LineReader::take(std::string_view bytes) {
+    if (bytes.empty()) {
+        return;
+    }
+    lastByte_ = bytes.back();
+    std::size_t i = 0;
+    // A byte is stored with the character it belongs to, while that is among the first
+    // kStoredCharacters; the rest is only counted.
+    for (; i < bytes.size() && length_ <= kStoredCharacters; ++i) {
+        if (StartsCharacter(bytes[i])) {
+            ++length_;
+        }
+        if (length_ <= kStoredCharacters) {
+            line_ += bytes[i];
+        }
+    }
+    length_ += CountCharacters(bytes.substr(i));
+}
+
+InputLine LineReader::finishLine() {
+    if (lastByte_ == '\r') {
+        if (length_ <= kStoredCharacters) {
+            line_.pop_back();
+        }
+        --length_;
+    }
+    return {InputLine::Status::Line, line_, length_, length_ > kStoredCharacters};
+}
+
+} // namespace tavrix::cli

@@ -1,0 +1,24 @@
+#pragma once
+// A solution built from lines the caller already holds, such as a window's two lists: the
+// expression of the run that filled them and that run's answer line go with them.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <tavrix/solution/Layout.hpp>
+
+namespace tavrix::solution {
+
+struct HeldRun {
+    std::string_view expression;
+    std::span<const std::string> actions;    ///< with their leading blank
+    std::span<const std::string> remainders; ///< with their leading blank
+    std::string_view answerLine;
+};
+
+/// The solution of `run` (see Layout.hpp). Past kMaxSolutionCharacters it keeps the whole
+/// lines that fit together with kCutNotice, which becomes its last line; the lines after
+/// the cut are not looked at, so a huge run costs no more than the limit.
+std::string SolutionText(const HeldRun& run);
+
+} // namespace tavrix::solution

@@ -1,0 +1,40 @@
+#pragma once
+// A solution written to a stream while the engine runs: the action lines go out as they
+// come, the remainder lines are held until the action list is complete, and the answer line
+// closes the text. Nothing else of the run is kept, and no whole-text string is built.
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <tavrix/engine/LineSink.hpp>
+#include <vector>
+
+namespace tavrix::solution {
+
+class SolutionWriter final : public engine::LineSink {
+public:
+    /// `out` must outlive the writer. The expression is copied.
+    SolutionWriter(std::ostream& out, std::string_view expression);
+
+    void listsEmptied() override;
+    void action(std::string_view line) override;
+    void remainder(std::string_view line) override;
+    /// Writes what is still due: the heading and lines of the remainder list and the answer
+    /// line, `end.answerLine`. The text is not cut, whatever its length.
+    void finished(const engine::RunEnd& end) override;
+
+private:
+    void writeHeadOnce();
+
+    std::ostream& out_;
+    std::string expression_;
+    /// The remainder lines, each with its "\n", in the order they came, in blocks of about
+    /// a megabyte: a long run holds some hundreds of megabytes here, which one growing
+    /// string would copy at every doubling and briefly hold twice.
+    std::vector<std::string> heldRemainders_;
+    std::size_t actionCount_ = 0;
+    std::size_t remainderCount_ = 0;
+    bool headWritten_ = false;
+};
+
+} // namespace tavrix::solution

@@ -1,0 +1,72 @@
+#include "Layout.hpp"
+
+#include <algorithm>
+#include <ostream>
+#include <tavrix/solution/SolutionWriter.hpp>
+
+namespace tavrix::solution {
+namespace {
+
+constexpr std::size_t kHoldingBlockBytes = std::size_t{1} << 20;
+
+class StreamTarget final : public LineTarget {
+public:
+    explicit StreamTarget(std::ostream& out) : out_(out) {}
+
+    void line(std::string_view head, std::string_view body) override {
+        out_.write(head.data(), static_cast<std::streamsize>(head.size()));
+        out_.write(body.data(), static_cast<std::streamsize>(body.size()));
+        out_.put('\n');
+    }
+
+private:
+    std::ostream& out_;
+};
+
+} // namespace
+
+SolutionWriter::SolutionWriter(std::ostream& out, std::string_view expression)
+    : out_(out), expression_(expression) {}
+
+void SolutionWriter::listsEmptied() {}
+
+void SolutionWriter::action(std::string_view line) {
+    writeHeadOnce();
+    StreamTarget(out_).line(line, {});
+    ++actionCount_;
+}
+
+void SolutionWriter::remainder(std::string_view line) {
+    const std::size_t size = line.size() + 1;
+    if (heldRemainders_.empty() ||
+        heldRemainders_.back().capacity() - heldRemainders_.back().size() < size) {
+        heldRemainders_.emplace_back().reserve(std::max(size, kHoldingBlockBytes));
+    }
+    heldRemainders_.back() += line;
+    heldRemainders_.back() += '\n';
+    ++remainderCount_;
+}
+
+void SolutionWriter::finished(const engine::RunEnd& end) {
+    writeHeadOnce();
+    StreamTarget target(out_);
+    WriteRemaindersHeading(target, actionCount_);
+    for (std::string& block : heldRemainders_) {
+        out_.write(block.data(), static_cast<std::streamsize>(block.size()));
+        std::string().swap(block);
+    }
+    heldRemainders_.clear();
+    WriteEnd(target, remainderCount_, end.answerLine);
+}
+
+// The head waits for the first line, so that a caller that shows a failed check its own way
+// (before any line can come) finds nothing written yet.
+void SolutionWriter::writeHeadOnce() {
+    if (!headWritten_) {
+        StreamTarget target(out_);
+        WriteHead(target, expression_);
+        headWritten_ = true;
+    }
+}
+
+} // namespace tavrix::solution
