@@ -7,14 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tavrix/engine/Alphabet.hpp>
 
 namespace tavrix::cli {
 
 /// The expression field holds at most this many characters.
-inline constexpr std::size_t kFieldMaxLength = 32767;
+inline constexpr std::size_t kFieldMaxLength = engine::kMaxExpressionLength;
 
 /// Every character an expression may hold.
-inline constexpr std::string_view kAcceptedCharacters = "0123456789,^-+*()/\\KE ";
+inline constexpr std::string_view kAcceptedCharacters = engine::kExpressionCharacters;
 
 struct InputRefusal {
     enum class Kind {
