@@ -1,12 +1,7 @@
-// The program's entry: the application, the window and its services, then the event loop.
+// The program's entry; all of the work is in Run.cpp.
 
-#include <QApplication>
-#include <tavrix/app/Program.hpp>
+#include <tavrix/app/Run.hpp>
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    tavrix::app::PrepareApplication(application);
-    tavrix::app::Program program;
-    tavrix::app::StartProgram(program.window());
-    return QApplication::exec();
+    return tavrix::app::RunProgram(argc, argv);
 }

@@ -11,6 +11,8 @@ void QtDialogs::showError(QWidget* parent, const QString& title, const QString& 
 bool QtDialogs::askYesNo(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
+    // Closing the box itself, by its [x] or Esc, is a No.
+    box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 

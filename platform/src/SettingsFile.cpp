@@ -1,15 +1,10 @@
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <tavrix/platform/SettingsFile.hpp>
 
 namespace tavrix::platform {
 
 namespace {
-
-// The item sits at the very start of the file; nothing beyond this is ever needed.
-constexpr qint64 kMaxSettingsBytes = qint64{64} * 1024;
 
 bool IsLeadingFiller(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -50,30 +45,9 @@ std::optional<bool> ParseSettings(QByteArrayView contents) {
     return ItemValue(QByteArrayView(start, end));
 }
 
-std::optional<bool> ReadSettingsFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return ParseSettings(file.read(kMaxSettingsBytes));
-}
-
 QByteArray SettingsFileBytes(bool replaceWithAnswer) {
     // The blank before the digit is the place of a sign, the one after it ends the item.
     return replaceWithAnswer ? QByteArrayLiteral(" 1 \r\n") : QByteArrayLiteral(" 0 \r\n");
-}
-
-bool WriteSettingsFile(const QString& path, bool replaceWithAnswer) {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const QByteArray bytes = SettingsFileBytes(replaceWithAnswer);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-    }
-    return file.commit();
 }
 
 } // namespace tavrix::platform

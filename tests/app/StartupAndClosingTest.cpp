@@ -3,6 +3,7 @@
 // directory, F1 and "О программе" reach the desktop and the About window.
 
 #include "FakeDialogs.hpp"
+#include "FifoRelease.hpp"
 #include "RecordingOpener.hpp"
 #include "WorkingDirectory.hpp"
 
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
 #include <tavrix/app/Program.hpp>
 #include <tavrix/platform/Clipboard.hpp>
 #include <tavrix/platform/DesktopDocumentOpener.hpp>
@@ -29,12 +32,14 @@
 #include <tavrix/product/ProductInfo.hpp>
 #include <tavrix/ui/AboutDialog.hpp>
 #include <tavrix/ui/MainWindow.hpp>
+#include <unistd.h>
 
 using namespace tavrix::app;
 using tavrix::platform::DesktopDocumentOpener;
 using tavrix::platform::FromUtf8;
 using tavrix::platform::InstallQtTranslations;
 using tavrix::platform::kSettingsFileName;
+using tavrix::platform::SettingsFileBytes;
 using tavrix::ui::MainWindow;
 
 namespace {
@@ -76,6 +81,9 @@ struct Harness {
 
 enum class Route { ExitEntry, CloseCall, WindowManager, AltF4 };
 
+/// What someone else may have left under the settings file's name.
+enum class Occupant { LinkToAFileOutside, DanglingLink, Fifo };
+
 void RequestClose(Harness& harness, Route route) {
     switch (route) {
     case Route::ExitEntry:
@@ -107,6 +115,7 @@ void PlaceFile(const QString& name, const QByteArray& bytes) {
 } // namespace
 
 Q_DECLARE_METATYPE(Route)
+Q_DECLARE_METATYPE(Occupant)
 
 class StartupAndClosingTest : public QObject {
     Q_OBJECT
@@ -121,6 +130,9 @@ private slots:
     void everyRouteAsksOnceAndNoKeepsEverything();
     void yesWritesTheOptionIntoTheWorkingDirectory();
     void unwritableSettingsFileStillCloses();
+    void
+    whatElseLiesUnderTheNameNeitherBlocksNorIsWrittenThrough_data(); // NOLINT(readability-identifier-naming)
+    void whatElseLiesUnderTheNameNeitherBlocksNorIsWrittenThrough();
     void helpOpensTheDocumentBesideTheProgram();
     void pointerComesBackWhenNothingOpens();
     void aboutShowsOverTheMainWindowAndUsesItsOpener();
@@ -245,6 +257,64 @@ void StartupAndClosingTest::unwritableSettingsFileStillCloses() {
     QCOMPARE(harness.dialogs.questions, 1);
     QCOMPARE(harness.dialogs.errors, 0);
     QVERIFY(QFileInfo(kSettingsFileName).isDir());
+}
+
+void StartupAndClosingTest::whatElseLiesUnderTheNameNeitherBlocksNorIsWrittenThrough_data() {
+    QTest::addColumn<Occupant>("occupant");
+    QTest::addColumn<bool>("startsOn");
+    QTest::addColumn<bool>("replacedAtClosing");
+    QTest::newRow("link to a file outside") << Occupant::LinkToAFileOutside << true << true;
+    QTest::newRow("dangling link") << Occupant::DanglingLink << false << true;
+    QTest::newRow("FIFO") << Occupant::Fifo << false << false;
+}
+
+void StartupAndClosingTest::whatElseLiesUnderTheNameNeitherBlocksNorIsWrittenThrough() {
+    QFETCH(Occupant, occupant);
+    QFETCH(bool, startsOn);
+    QFETCH(bool, replacedAtClosing);
+    // The outside folder stands for the rest of the disk, such as a user's own files.
+    QTemporaryDir outside;
+    const QString target = outside.filePath(QStringLiteral(".profile"));
+    std::optional<test::FifoRelease> fifoWatch;
+    switch (occupant) {
+    case Occupant::LinkToAFileOutside:
+        PlaceFile(target, " 1 \r\n");
+        QVERIFY(QFile::link(target, kSettingsFileName));
+        break;
+    case Occupant::DanglingLink:
+        QVERIFY(QFile::link(target, kSettingsFileName));
+        break;
+    case Occupant::Fifo:
+        QCOMPARE(::mkfifo(kSettingsFileName, 0666), 0);
+        fifoWatch.emplace(kSettingsFileName);
+        break;
+    }
+    const QStringList outsideBefore = QDir(outside.path()).entryList(QDir::Files | QDir::Hidden);
+
+    test::RecordingOpener opener;
+    Harness harness(opener);
+    StartProgram(harness.form);
+    QCOMPARE(harness.form.replaceWithAnswer(), startsOn);
+    // Closed with the option the other way round, so that a write through the link would show.
+    harness.action("EditPrimerOtvet")->trigger();
+    harness.dialogs.answerYes = true;
+    harness.action("Exit")->trigger();
+    QVERIFY(!harness.form.isVisible());
+    QVERIFY2(!fifoWatch || !fifoWatch->hadToRelease(), "start-up or closing waited on the FIFO");
+
+    QCOMPARE(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), outsideBefore);
+    if (occupant == Occupant::LinkToAFileOutside) {
+        QCOMPARE(FileBytes(target), QByteArray(" 1 \r\n"));
+    }
+    const QFileInfo left(kSettingsFileName);
+    if (replacedAtClosing) {
+        QVERIFY2(!left.isSymLink() && left.isFile(), "a file of its own in the link's place");
+        QCOMPARE(FileBytes(kSettingsFileName), SettingsFileBytes(!startsOn));
+    } else {
+        struct stat status {};
+        QCOMPARE(::lstat(kSettingsFileName, &status), 0);
+        QVERIFY2(S_ISFIFO(status.st_mode), "the FIFO is left as it was");
+    }
 }
 
 void StartupAndClosingTest::helpOpensTheDocumentBesideTheProgram() {

@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 #include <tavrix/engine/Calculate.hpp>
 #include <tavrix/platform/Dialogs.hpp>
 #include <tavrix/platform/DocumentOpener.hpp>
@@ -29,6 +31,39 @@ using platform::FromUtf8;
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint;
+
+/// Refuses every close event that reaches the window's QWindow while it lives. Qt counts a
+/// close event for a widget that is closing already as accepted without asking it, so a
+/// second request made while the closing question is open (the window manager's close once a
+/// close() has begun, or a close() after the window manager's) would end the program with the
+/// question unanswered.
+class CloseRequestsRefused final : public QObject {
+public:
+    explicit CloseRequestsRefused(QWindow* window) : window_(window) {
+        if (window_ != nullptr) {
+            window_->installEventFilter(this);
+        }
+    }
+    ~CloseRequestsRefused() override {
+        if (window_ != nullptr) {
+            window_->removeEventFilter(this);
+        }
+    }
+    CloseRequestsRefused(const CloseRequestsRefused&) = delete;
+    CloseRequestsRefused& operator=(const CloseRequestsRefused&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWindow> window_;
+};
 
 } // namespace
 
@@ -209,6 +244,8 @@ void MainWindow::callHelp() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Only the answer to the question decides; other close requests meanwhile are ignored.
+    const CloseRequestsRefused whileAsking(windowHandle());
     if (services_.confirmClose && !services_.confirmClose(*this)) {
         event->ignore();
         return;

@@ -2,8 +2,8 @@
 // The running program, wired together: the real services (message boxes, the desktop's
 // document handler, the clipboard) and the main window that uses them.
 //
-// main() builds a Program inside a QApplication, runs StartProgram and enters the event loop;
-// the program ends when the main window has closed after its closing question.
+// RunProgram (Run.hpp) builds a Program inside a QApplication, runs StartProgram and enters the
+// event loop; the program ends when the main window has closed after its closing question.
 
 #include <memory>
 #include <tavrix/platform/DesktopDocumentOpener.hpp>

@@ -12,7 +12,8 @@ public:
     virtual ~Dialogs() = default;
     /// A box with the error icon and a single OK button; returns when it is closed.
     virtual void showError(QWidget* parent, const QString& title, const QString& text) = 0;
-    /// A box with Yes and No, no icon, Yes the default; true when the answer is Yes.
+    /// A box with Yes and No, no icon, Yes the default; true when the answer is Yes. Closing
+    /// the box, by its [x] or Esc, answers No.
     virtual bool askYesNo(QWidget* parent, const QString& title, const QString& text) = 0;
 };
 

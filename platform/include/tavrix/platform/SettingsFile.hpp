@@ -25,14 +25,18 @@ QString SettingsFilePath();
 /// is not a plain whole number read as off.
 std::optional<bool> ParseSettings(QByteArrayView contents);
 
-/// Reads the file at `path`; nothing when it is missing, cannot be opened or holds no item.
+/// Reads the file at `path`; nothing when it is missing, holds no item or is not a regular
+/// file. A link is followed only to a regular file; a FIFO or a device is never opened.
 std::optional<bool> ReadSettingsFile(const QString& path);
 
 /// What the file holds for the option: " 1 \r\n" when on, " 0 \r\n" when off.
 QByteArray SettingsFileBytes(bool replaceWithAnswer);
 
-/// Writes the file at `path` so that a failure halfway leaves the old file as it was; a
-/// writable file in a folder that is not writable is still written in place. False on a fault.
+/// Writes the file at `path` as a new file renamed onto the name, so that a failure at any
+/// step leaves the old file as it was and a link under the name is replaced, never written
+/// through. The new file keeps an old file's permission bits. A FIFO, a device, a socket or a
+/// folder under the name, and a file the user may not write, are left alone. A writable file
+/// in a folder that is not writable is written in place instead. False on every fault.
 bool WriteSettingsFile(const QString& path, bool replaceWithAnswer);
 
 } // namespace tavrix::platform

@@ -46,7 +46,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    /// Every close request asks confirmClose first; false keeps the window open.
+    /// Every close request asks confirmClose first; false keeps the window open. Requests that
+    /// come while it asks are ignored.
     void closeEvent(QCloseEvent* event) override;
 
 private:
