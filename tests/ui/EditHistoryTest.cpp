@@ -2,9 +2,8 @@
 // Undo and Redo, the cut of the Redo branch, the shift when all 101 slots are used, and
 // EditState.
 
-#include "QtPrinting.hpp"
-
 #include <gtest/gtest.h>
+#include <tavrix/support/QtPrinters.hpp>
 #include <tavrix/ui/EditHistory.hpp>
 
 namespace tavrix::ui {

@@ -1,12 +1,12 @@
 // The window as it opens: caption, fixed size, the controls at their places with their texts
-// and fonts, the keypad, the menus with captions, order, shortcuts and start states; then the
-// routes out of it: every close request asks first, help and About go to their services.
+// and fonts, the keypad, the menus with captions, order, shortcuts and start states. How
+// closing, help and About reach the program is pinned with the program's own wiring, in
+// tests/app.
 
 #include "FormFixture.hpp"
 
 #include <QMenuBar>
 #include <QScreen>
-#include <QWindow>
 #include <tavrix/ui/WindowLayout.hpp>
 
 using namespace tavrix;
@@ -26,10 +26,6 @@ private slots:
     void editMenuEntries_data();
     void editMenuEntries();
     void replaceOptionStartsChecked();
-    void everyCloseRouteAsksFirst_data();
-    void everyCloseRouteAsksFirst();
-    void helpOpensTheHelpDocumentUnderTheHourglass();
-    void aboutGoesToItsService();
 
 private:
     int px(int twips) const { return layout::ToPixels(twips, form_->window().logicalDpiY()); }
@@ -162,58 +158,6 @@ void WindowLayoutTest::replaceOptionStartsChecked() {
     QVERIFY2(!window.replaceWithAnswer(), "the option itself is off until the settings say");
     window.setReplaceWithAnswer(false);
     QVERIFY(!option->isChecked());
-}
-
-void WindowLayoutTest::everyCloseRouteAsksFirst_data() {
-    QTest::addColumn<int>("route");
-    QTest::newRow("the Выход entry") << 0;
-    QTest::newRow("QWidget::close") << 1;
-    QTest::newRow("the window system") << 2;
-}
-
-void WindowLayoutTest::everyCloseRouteAsksFirst() {
-    QFETCH(int, route);
-    MainWindow& window = form_->window();
-    const auto requestClose = [&] {
-        switch (route) {
-        case 0:
-            form_->action("Exit").trigger();
-            break;
-        case 1:
-            window.close();
-            break;
-        default:
-            window.windowHandle()->close();
-            break;
-        }
-    };
-    form_->type(QStringLiteral("2+3"));
-
-    form_->allowClose = false;
-    requestClose();
-    QCOMPARE(form_->closeQuestions, 1);
-    QVERIFY2(window.isVisible(), "a declined close keeps the window");
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+3"));
-
-    form_->allowClose = true;
-    requestClose();
-    QCOMPARE(form_->closeQuestions, 2);
-    QVERIFY(!window.isVisible());
-}
-
-void WindowLayoutTest::helpOpensTheHelpDocumentUnderTheHourglass() {
-    QTest::keyClick(&form_->expressionField(), Qt::Key_F1);
-    QCOMPARE(form_->opener.opened, QStringList{QStringLiteral("Help.htm")});
-    QCOMPARE(form_->opener.cursorsDuring.front(), Qt::WaitCursor);
-    QCOMPARE(form_->window().cursor().shape(), Qt::ArrowCursor);
-
-    form_->action("HelpCallHelp").trigger();
-    QCOMPARE(form_->opener.opened.size(), 2);
-}
-
-void WindowLayoutTest::aboutGoesToItsService() {
-    form_->action("HelpAbout").trigger();
-    QCOMPARE(form_->aboutCalls, 1);
 }
 
 QTEST_MAIN(WindowLayoutTest)
