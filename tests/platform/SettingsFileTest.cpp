@@ -113,8 +113,8 @@ TEST(SettingsFaults, WriterReportsAPlaceThatCannotHoldTheFile) {
 
 TEST(SettingsFaults, WritableFileInReadOnlyFolderIsStillWritten) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: permissions do not stop root, so a read-only folder "
-                        "cannot be made here";
+        GTEST_SKIP() << "running as root, whom a read-only folder does not stop; the entry "
+                        "platform.unprivileged runs this case as uid 65534";
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(kSettingsFileName);
@@ -128,8 +128,8 @@ TEST(SettingsFaults, WritableFileInReadOnlyFolderIsStillWritten) {
 
 TEST(SettingsFaults, ReadOnlyFolderWithoutTheFileIsPassedOver) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: permissions do not stop root; the folder-in-the-way "
-                        "cases cover a failing write";
+        GTEST_SKIP() << "running as root, whom a read-only folder does not stop; the entry "
+                        "platform.unprivileged runs this case as uid 65534";
     }
     QTemporaryDir dir;
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
