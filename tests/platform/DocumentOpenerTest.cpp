@@ -29,7 +29,7 @@ protected:
     }
     /// An empty file of that name in that folder; its path.
     static QString place(const QString& folder, const QString& name) {
-        const QString path = QDir(folder).filePath(name);
+        QString path = QDir(folder).filePath(name);
         EXPECT_TRUE(support::WriteFileBytes(path, {})) << path.toStdString();
         return path;
     }
