@@ -4,11 +4,13 @@
 
 namespace tavrix::cli {
 
-enum ExitStatus : int {
-    kExitAnswer = 0,      ///< an answer; in --json mode: every expression was evaluated
-    kExitOtherEnding = 1, ///< a check failure, a message or the internal error
-    kExitBadUsage = 2,    ///< bad options, or an expression that was refused
-    kExitToolFailure = 3, ///< the tool itself failed (out of memory, a broken output)
-};
+/// An answer; with --json: every expression was evaluated.
+inline constexpr int kExitAnswer = 0;
+/// A check failure, a message or the internal error.
+inline constexpr int kExitOtherEnding = 1;
+/// Bad options, or an expression that was refused.
+inline constexpr int kExitBadUsage = 2;
+/// The tool itself failed (out of memory, a broken output).
+inline constexpr int kExitToolFailure = 3;
 
 } // namespace tavrix::cli
