@@ -49,10 +49,8 @@ Form::Form(bool replaceWithAnswer) {
     expressionField().setFocus();
 }
 
-Form::~Form() {
-    // Let the window go without asking anything.
-    allowClose = true;
-}
+// Destroying a window sends it no close request, so nothing is asked on the way out.
+Form::~Form() = default;
 
 ExpressionField& Form::expressionField() const {
     return *window_->findChild<ExpressionField*>(QStringLiteral("Primer"));
