@@ -40,6 +40,11 @@ void PressInNextModal(Qt::Key key) {
 class AboutDialogTest : public QObject {
     Q_OBJECT
 
+public:
+    /// Before the application exists: the sizes below are pixels at 96 dpi, whatever the
+    /// screen says.
+    static void initMain() { qputenv("QT_FONT_DPI", "96"); }
+
 private slots:
     void showsItsTextsInAFixedGreyDialog();
     void keepsEveryLabelInside();
