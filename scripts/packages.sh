@@ -44,16 +44,18 @@ readonly RUN_PACKAGES=(
     nlohmann-json3-dev
 )
 
-# What the tests, the benchmark and the fuzzer add. libclang-rt-14-dev holds libFuzzer and the
-# sanitizer runtimes for clang; clang only recommends it. python3 runs the reference model
-# that the engine is compared with. The package check needs CPack's helpers (dpkg-dev for
+# What the tests, the benchmark, the fuzzer and the clang-tidy step add. libclang-rt-14-dev
+# holds libFuzzer and the sanitizer runtimes for clang; clang only recommends it. clang-tidy
+# brings run-clang-tidy-14. python3 runs the reference model that the engine is compared
+# with. setpriv, which runs the permission cases as an unprivileged user, is in util-linux,
+# which every Debian system has. The package check needs CPack's helpers (dpkg-dev for
 # dpkg-shlibdeps and dpkg-buildflags, file), readelf (binutils), man and lexgrog (man-db),
 # desktop-file-validate, appstreamcli and lintian.
 # shellcheck disable=SC2034 # used by test.sh
 readonly TEST_PACKAGES=(
     "${RUN_PACKAGES[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-tidy
     python3
     dpkg-dev file binutils man-db desktop-file-utils appstream lintian
 )

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds Tavrix every way CI does and runs every test:
-#   1. g++ with warnings as errors: all tests (Qt's under the offscreen platform);
-#   2. AddressSanitizer and UndefinedBehaviorSanitizer: all tests again;
-#   3. clang with libFuzzer: the fuzz target for FUZZ_SECONDS (60) on a copy of the seeds;
-#   4. a short run of the benchmark on its small sizes, so that it cannot rot;
-#   5. a release build as Debian builds one, installed with --strip and packaged with
+# Builds Tavrix every way CI does and runs every test, with the presets of CMakePresets.json:
+#   1. dev: g++ with warnings as errors, all tests (Qt's under the offscreen platform);
+#   2. clang-tidy over every translation unit of the dev build, failing on any finding;
+#   3. asan: AddressSanitizer and UndefinedBehaviorSanitizer, all tests again;
+#   4. fuzz: clang with libFuzzer, the fuzz target for FUZZ_SECONDS (60) on a copy of the seeds;
+#   5. a short run of the benchmarks on their small sizes, so that they cannot rot;
+#   6. a release build as Debian builds one, installed with --strip and packaged with
 #      cpack -G DEB, its files checked and the package run through lintian.
 # Installs the Debian packages it needs when they are missing (as root, or through sudo).
 set -euo pipefail
@@ -24,31 +25,29 @@ step() {
 done_step() { printf '==> done in %d s\n' "$SECONDS"; }
 
 ensure_packages "${TEST_PACKAGES[@]}"
+# The presets are found in the source folder.
+cd "$root"
 
-step "1/5 Build with g++ (warnings are errors) and run the tests"
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=g++ -DTAVRIX_WERROR=ON -DBUILD_TESTING=ON -DTAVRIX_BUILD_GUI=ON \
-    -DTAVRIX_BUILD_BENCH=ON -DTAVRIX_BUILD_FUZZ=OFF -DTAVRIX_SANITIZE=
-cmake --build "$root/build" -j"$jobs"
-ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+step "1/6 Build with g++ (warnings are errors) and run the tests"
+cmake --preset dev
+cmake --build --preset dev -j"$jobs"
+ctest --preset dev -j"$jobs"
 done_step
 
-step "2/5 Build with AddressSanitizer and UndefinedBehaviorSanitizer and run the tests"
-cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_CXX_COMPILER=g++ -DTAVRIX_WERROR=ON -DBUILD_TESTING=ON -DTAVRIX_BUILD_GUI=ON \
-    -DTAVRIX_BUILD_BENCH=OFF -DTAVRIX_BUILD_FUZZ=OFF -DTAVRIX_SANITIZE="address;undefined"
-cmake --build "$root/build-asan" -j"$jobs"
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
+step "2/6 clang-tidy over the dev build's translation units"
+TIDY_JOBS="$jobs" "$root/scripts/tidy.sh" "$root/build"
 done_step
 
-step "3/5 Build the fuzz target with clang and fuzz for ${fuzz_seconds} s"
+step "3/6 Build with AddressSanitizer and UndefinedBehaviorSanitizer and run the tests"
+cmake --preset asan
+cmake --build --preset asan -j"$jobs"
+ctest --preset asan -j"$jobs"
+done_step
+
+step "4/6 Build the fuzz target with clang and fuzz for ${fuzz_seconds} s"
 fuzz_build="$root/build-fuzz"
-cmake -S "$root" -B "$fuzz_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++ -DBUILD_TESTING=OFF -DTAVRIX_BUILD_GUI=OFF \
-    -DTAVRIX_BUILD_BENCH=OFF -DTAVRIX_BUILD_FUZZ=ON -DTAVRIX_SANITIZE=
-cmake --build "$fuzz_build" -j"$jobs" --target tavrix_fuzz
+cmake --preset fuzz
+cmake --build --preset fuzz -j"$jobs"
 # The seeds stay as they are in the repository; the fuzzer grows its own copy.
 rm -rf "$fuzz_build/corpus" "$fuzz_build/artifacts"
 mkdir -p "$fuzz_build/corpus" "$fuzz_build/artifacts"
@@ -58,18 +57,16 @@ cp "$root/fuzz/corpus/"* "$fuzz_build/corpus/"
     -print_final_stats=1 "$fuzz_build/corpus"
 done_step
 
-step "4/5 Smoke-run the benchmark on its small sizes"
+step "5/6 Smoke-run the benchmark on its small sizes"
 "$root/build/bin/tavrix_bench" --benchmark_filter='/(64|512)$' --benchmark_min_time=0.01
 done_step
 
-step "5/5 Release build: install with --strip, build the Debian package, run lintian"
+step "6/6 Release build: install with --strip, build the Debian package, run lintian"
 # Debian's own build flags, hardening included, as a Debian package build would use them.
 build_flags() { (cd "$root" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); }
 release_build="$root/build-release"
-cmake -S "$root" -B "$release_build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_CXX_COMPILER=g++ -DTAVRIX_WERROR=OFF \
-    -DBUILD_TESTING=OFF -DTAVRIX_BUILD_GUI=ON -DTAVRIX_BUILD_BENCH=OFF -DTAVRIX_BUILD_FUZZ=OFF \
-    -DTAVRIX_SANITIZE= "-DCMAKE_CXX_FLAGS=$(build_flags CPPFLAGS) $(build_flags CXXFLAGS)" \
+cmake --preset release -DCMAKE_INSTALL_PREFIX=/usr \
+    "-DCMAKE_CXX_FLAGS=$(build_flags CPPFLAGS) $(build_flags CXXFLAGS)" \
     "-DCMAKE_EXE_LINKER_FLAGS=$(build_flags LDFLAGS)"
 cmake --build "$release_build" -j"$jobs"
 "$root/packaging/check-package.sh" "$release_build"

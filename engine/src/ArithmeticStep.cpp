@@ -55,7 +55,7 @@ std::optional<std::string_view> ResultMessage(float result) {
 } // namespace
 
 StepOutcome ArithmeticStep(WorkState& state, Pos op) {
-    const std::string_view w = state.WorkExpr;
+    const std::string_view w = state.workExpr;
     const char o = w[static_cast<std::size_t>(op - 1)];
     const LeftOperand left = ScanLeftOperand(w, op);
     const RightOperand right = ScanRightOperand(w, op);
@@ -71,12 +71,12 @@ StepOutcome ArithmeticStep(WorkState& state, Pos op) {
     if (auto message = ResultMessage(result)) {
         return StopWithMessage(*message);
     }
-    const int step = state.NextStep();
+    const int step = state.nextStep();
     state.actions.push_back(ArithmeticActionLine(step, operands.left, o, operands.right, result));
     const Pos leftEnd = left.start - 1 - left.bracket - (signedBracket ? 1 : 0);
     const Pos rightStart = right.stop + right.bracket;
     WriteSplice(w, PlaceResult(w, leftEnd, rightStart, result), state.spliced);
-    state.CommitSplice(step, StepKind::Arithmetic);
+    state.commitSplice(step, StepKind::Arithmetic);
     return std::nullopt;
 }
 

@@ -35,17 +35,17 @@ CalcRun CheckFailed(const CheckFailure& failure, std::string workExpr, bool list
 } // namespace
 
 CalcRun Calculate(std::string_view fieldText) {
-    std::string WorkExpr(fieldText);
-    if (const auto failure = CheckBrackets(WorkExpr)) {
-        return CheckFailed(*failure, std::move(WorkExpr), false);
+    std::string workExpr(fieldText);
+    if (const auto failure = CheckBrackets(workExpr)) {
+        return CheckFailed(*failure, std::move(workExpr), false);
     }
-    WorkExpr = FoldSigns(WorkExpr, PlusAfterBracket::Keep);
-    if (const auto failure = CheckOperations(WorkExpr)) {
-        return CheckFailed(*failure, std::move(WorkExpr), true);
+    workExpr = FoldSigns(workExpr, PlusAfterBracket::Keep);
+    if (const auto failure = CheckOperations(workExpr)) {
+        return CheckFailed(*failure, std::move(workExpr), true);
     }
 
     WorkState state;
-    state.WorkExpr = InsertImplicitMultiplication(WorkExpr);
+    state.workExpr = InsertImplicitMultiplication(workExpr);
     StepStop end = Reduce(state);
 
     CalcRun run;
@@ -54,7 +54,7 @@ CalcRun Calculate(std::string_view fieldText) {
     run.listsEmptied = true;
     run.actions = std::move(state.actions);
     run.remainders = std::move(state.remainders);
-    run.workExpr = std::move(state.WorkExpr);
+    run.workExpr = std::move(state.workExpr);
     return run;
 }
 

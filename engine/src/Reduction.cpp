@@ -35,12 +35,12 @@ std::string FinalCleanUp(std::string_view w) {
 }
 
 StepStop Reduce(WorkState& state) {
-    const std::size_t expected = ExpectedSteps(state.WorkExpr);
+    const std::size_t expected = ExpectedSteps(state.workExpr);
     state.actions.reserve(expected);
     state.remainders.reserve(expected);
     OperatorSearch search;
     for (;;) {
-        const NextOperation next = search.Find(state.WorkExpr);
+        const NextOperation next = search.find(state.workExpr);
         StepOutcome outcome;
         switch (next.kind) {
         case NextOperation::Kind::Arithmetic:
@@ -52,8 +52,8 @@ StepStop Reduce(WorkState& state) {
         case NextOperation::Kind::Unpaired:
             return {Ending::Internal, std::string(text::kAnswerPrefix)};
         case NextOperation::Kind::None:
-            state.WorkExpr = FinalCleanUp(state.WorkExpr);
-            return {Ending::Answer, std::string(text::kAnswerPrefix) + state.WorkExpr};
+            state.workExpr = FinalCleanUp(state.workExpr);
+            return {Ending::Answer, std::string(text::kAnswerPrefix) + state.workExpr};
         }
         if (outcome) {
             return *std::move(outcome);

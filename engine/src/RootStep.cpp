@@ -37,7 +37,7 @@ std::string RootInPlace(std::string_view w, Pos open, Pos close, std::string roo
 } // namespace
 
 StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
-    const std::string_view w = state.WorkExpr;
+    const std::string_view w = state.workExpr;
     const auto argument = ParseNumber(Span(w, open + 1, close - 1));
     if (!argument) {
         return StepStop{Ending::Internal, std::string(text::kAnswerPrefix)};
@@ -47,7 +47,7 @@ StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
     }
     const auto root = static_cast<float>(std::sqrt(static_cast<double>(*argument)));
     const std::string rootText = LocaleText(root);
-    const int step = state.NextStep();
+    const int step = state.nextStep();
     state.actions.push_back(RootActionLine(step, Span(w, open - 1, close), rootText));
 
     const std::string inPlace = RootInPlace(w, open, close, rootText);
@@ -58,7 +58,7 @@ StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
     state.spliced += left;
     state.spliced += inPlace;
     state.spliced += right;
-    state.CommitSplice(step, StepKind::Root);
+    state.commitSplice(step, StepKind::Root);
     return std::nullopt;
 }
 

@@ -26,18 +26,18 @@ inline StepStop StopWithMessage(std::string_view message) {
 }
 
 struct WorkState {
-    std::string WorkExpr;
+    std::string workExpr;
     std::vector<std::string> actions;    ///< DirC
     std::vector<std::string> remainders; ///< DirPr
     std::string spliced;                 ///< the new expression before its signs are folded
 
     /// The number of the step about to be logged: lines in DirC so far, plus 1.
-    int NextStep() const { return static_cast<int>(actions.size()) + 1; }
+    int nextStep() const { return static_cast<int>(actions.size()) + 1; }
 
     /// WorkExpr becomes `spliced` with its signs folded, and its remainder line is logged.
-    void CommitSplice(int step, StepKind kind) {
-        FoldSignsInto(spliced, PlusAfterBracket::Drop, WorkExpr);
-        remainders.push_back(RemainderLine(step, kind, WorkExpr));
+    void commitSplice(int step, StepKind kind) {
+        FoldSignsInto(spliced, PlusAfterBracket::Drop, workExpr);
+        remainders.push_back(RemainderLine(step, kind, workExpr));
     }
 };
 

@@ -4,7 +4,7 @@
 //
 // The program's own message box is used, so the main window is really blocked while it asks.
 
-#include "WorkingDirectory.hpp"
+#include <tavrix/support/WorkingDirectory.hpp>
 
 #include <QAction>
 #include <QApplication>
@@ -121,13 +121,13 @@ private:
                         const std::function<void()>& whileAsking, Answer answer);
 
     std::unique_ptr<QTemporaryDir> dir_;
-    std::unique_ptr<tavrix::app::test::WorkingDirectory> inDir_;
+    std::unique_ptr<tavrix::support::WorkingDirectory> inDir_;
 };
 
 void ClosingQuestionTest::init() {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
-    inDir_ = std::make_unique<tavrix::app::test::WorkingDirectory>(dir_->path());
+    inDir_ = std::make_unique<tavrix::support::WorkingDirectory>(dir_->path());
 }
 
 void ClosingQuestionTest::cleanup() {

@@ -2,14 +2,13 @@
 // message, menu entry and shortcut exactly as the program shows them, so that a reader can
 // look up what the answer line says.
 
-#include "QtPrinters.hpp"
-
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <tavrix/platform/DesktopDocumentOpener.hpp>
+#include <tavrix/support/QtPrinters.hpp>
 
 namespace tavrix::platform {
 namespace {

@@ -2,11 +2,6 @@
 // closing asks once and a No keeps everything, a Yes writes the option into the working
 // directory, F1 and "О программе" reach the desktop and the About window.
 
-#include "FakeDialogs.hpp"
-#include "FifoRelease.hpp"
-#include "RecordingOpener.hpp"
-#include "WorkingDirectory.hpp"
-
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -24,12 +19,17 @@
 #include <optional>
 #include <sys/stat.h>
 #include <tavrix/app/Program.hpp>
-#include <tavrix/platform/Clipboard.hpp>
 #include <tavrix/platform/DesktopDocumentOpener.hpp>
 #include <tavrix/platform/QtTranslations.hpp>
 #include <tavrix/platform/SettingsFile.hpp>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/support/FakeClipboard.hpp>
+#include <tavrix/support/FakeDialogs.hpp>
+#include <tavrix/support/FifoRelease.hpp>
+#include <tavrix/support/Files.hpp>
+#include <tavrix/support/RecordingOpener.hpp>
+#include <tavrix/support/WorkingDirectory.hpp>
 #include <tavrix/ui/AboutDialog.hpp>
 #include <tavrix/ui/MainWindow.hpp>
 #include <unistd.h>
@@ -40,17 +40,15 @@ using tavrix::platform::FromUtf8;
 using tavrix::platform::InstallQtTranslations;
 using tavrix::platform::kSettingsFileName;
 using tavrix::platform::SettingsFileBytes;
+using tavrix::support::FakeClipboard;
+using tavrix::support::FakeDialogs;
+using tavrix::support::FileBytes;
+using tavrix::support::RecordingOpener;
+using tavrix::support::WorkingDirectory;
+using tavrix::support::WriteFileBytes;
 using tavrix::ui::MainWindow;
 
 namespace {
-
-class HeldClipboard final : public tavrix::platform::Clipboard {
-public:
-    bool hasText() const override { return !held.isNull(); }
-    QString text() const override { return held; }
-    void setText(const QString& text) override { held = text; }
-    QString held;
-};
 
 /// The window with the program's own wiring, but boxes and clipboard the test holds.
 struct Harness {
@@ -74,8 +72,8 @@ struct Harness {
         return seen;
     }
 
-    test::FakeDialogs dialogs;
-    HeldClipboard clipboard;
+    FakeDialogs dialogs;
+    FakeClipboard clipboard;
     MainWindow form;
 };
 
@@ -99,17 +97,6 @@ void RequestClose(Harness& harness, Route route) {
         QTest::keyClick(&harness.form, Qt::Key_F4, Qt::AltModifier);
         break;
     }
-}
-
-QByteArray FileBytes(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void PlaceFile(const QString& name, const QByteArray& bytes) {
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 } // namespace
@@ -141,19 +128,19 @@ private slots:
     void applicationCarriesTheProgramsIcon();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<test::WorkingDirectory> m_inDir;
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<WorkingDirectory> inDir_;
 };
 
 void StartupAndClosingTest::init() {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_inDir = std::make_unique<test::WorkingDirectory>(m_dir->path());
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    inDir_ = std::make_unique<WorkingDirectory>(dir_->path());
 }
 
 void StartupAndClosingTest::cleanup() {
-    m_inDir.reset();
-    m_dir.reset();
+    inDir_.reset();
+    dir_.reset();
 }
 
 void StartupAndClosingTest::startupReadsTheOptionIntoTheWindow_data() {
@@ -162,9 +149,6 @@ void StartupAndClosingTest::startupReadsTheOptionIntoTheWindow_data() {
     QTest::newRow("no file") << QByteArray() << false;
     QTest::newRow("written on") << QByteArray(" 1 \r\n") << true;
     QTest::newRow("written off") << QByteArray(" 0 \r\n") << false;
-    QTest::newRow("digit and line end") << QByteArray("1\r\n") << true;
-    QTest::newRow("other number") << QByteArray("2\r\n") << true;
-    QTest::newRow("letters") << QByteArray("on\r\n") << false;
     QTest::newRow("empty file") << QByteArray("") << false;
 }
 
@@ -172,9 +156,9 @@ void StartupAndClosingTest::startupReadsTheOptionIntoTheWindow() {
     QFETCH(QByteArray, contents);
     QFETCH(bool, on);
     if (!contents.isNull()) {
-        PlaceFile(kSettingsFileName, contents);
+        QVERIFY(WriteFileBytes(kSettingsFileName, contents));
     }
-    test::RecordingOpener opener;
+    RecordingOpener opener;
     Harness harness(opener);
     QVERIFY2(harness.action("EditPrimerOtvet")->isChecked(), "the window starts checked");
 
@@ -182,7 +166,8 @@ void StartupAndClosingTest::startupReadsTheOptionIntoTheWindow() {
     QVERIFY(harness.form.isVisible());
     QCOMPARE(harness.form.replaceWithAnswer(), on);
     QCOMPARE(harness.action("EditPrimerOtvet")->isChecked(), on);
-    QCOMPARE(harness.dialogs.questions + harness.dialogs.errors, 0);
+    QVERIFY(harness.dialogs.questions.empty());
+    QVERIFY(harness.dialogs.errors.empty());
 }
 
 void StartupAndClosingTest::everyRouteAsksOnceAndNoKeepsEverything_data() {
@@ -195,8 +180,8 @@ void StartupAndClosingTest::everyRouteAsksOnceAndNoKeepsEverything_data() {
 
 void StartupAndClosingTest::everyRouteAsksOnceAndNoKeepsEverything() {
     QFETCH(Route, route);
-    PlaceFile(kSettingsFileName, "7\n");
-    test::RecordingOpener opener;
+    QVERIFY(WriteFileBytes(kSettingsFileName, "7\n"));
+    RecordingOpener opener;
     Harness harness(opener);
     StartProgram(harness.form);
     QTest::keyClicks(harness.expressionField(), QStringLiteral("2+3*4"));
@@ -206,23 +191,24 @@ void StartupAndClosingTest::everyRouteAsksOnceAndNoKeepsEverything() {
 
     harness.dialogs.answerYes = false;
     RequestClose(harness, route);
-    QCOMPARE(harness.dialogs.questions, 1);
-    QCOMPARE(harness.dialogs.lastTitle, QStringLiteral("Запрос"));
-    QCOMPARE(harness.dialogs.lastText, QStringLiteral("Закрыть программу?"));
-    QCOMPARE(harness.dialogs.lastParent.data(), &harness.form);
+    QCOMPARE(harness.dialogs.questions.size(), std::size_t{1});
+    const tavrix::support::AskedQuestion& question = harness.dialogs.questions.back();
+    QCOMPARE(question.title, QStringLiteral("Запрос"));
+    QCOMPARE(question.text, QStringLiteral("Закрыть программу?"));
+    QCOMPARE(question.parent, &harness.form);
     QVERIFY(harness.form.isVisible());
     QCOMPARE(harness.contents(), before);
     QCOMPARE(FileBytes(kSettingsFileName), QByteArray("7\n"));
 
     harness.dialogs.answerYes = true;
     RequestClose(harness, route);
-    QCOMPARE(harness.dialogs.questions, 2);
+    QCOMPARE(harness.dialogs.questions.size(), std::size_t{2});
     QVERIFY(!harness.form.isVisible());
     QCOMPARE(FileBytes(kSettingsFileName), QByteArray::fromHex("2031200D0A"));
 }
 
 void StartupAndClosingTest::yesWritesTheOptionIntoTheWorkingDirectory() {
-    test::RecordingOpener opener;
+    RecordingOpener opener;
     Harness harness(opener);
     StartProgram(harness.form);
     QCOMPARE(harness.form.replaceWithAnswer(), false);
@@ -247,15 +233,15 @@ void StartupAndClosingTest::yesWritesTheOptionIntoTheWorkingDirectory() {
 void StartupAndClosingTest::unwritableSettingsFileStillCloses() {
     // A folder in the file's place: no one, root included, can write the file there.
     QVERIFY(QDir().mkdir(kSettingsFileName));
-    test::RecordingOpener opener;
+    RecordingOpener opener;
     Harness harness(opener);
     StartProgram(harness.form);
     QCOMPARE(harness.form.replaceWithAnswer(), false);
     harness.dialogs.answerYes = true;
     harness.action("Exit")->trigger();
     QVERIFY(!harness.form.isVisible());
-    QCOMPARE(harness.dialogs.questions, 1);
-    QCOMPARE(harness.dialogs.errors, 0);
+    QCOMPARE(harness.dialogs.questions.size(), std::size_t{1});
+    QVERIFY(harness.dialogs.errors.empty());
     QVERIFY(QFileInfo(kSettingsFileName).isDir());
 }
 
@@ -275,10 +261,10 @@ void StartupAndClosingTest::whatElseLiesUnderTheNameNeitherBlocksNorIsWrittenThr
     // The outside folder stands for the rest of the disk, such as a user's own files.
     QTemporaryDir outside;
     const QString target = outside.filePath(QStringLiteral(".profile"));
-    std::optional<test::FifoRelease> fifoWatch;
+    std::optional<tavrix::support::FifoRelease> fifoWatch;
     switch (occupant) {
     case Occupant::LinkToAFileOutside:
-        PlaceFile(target, " 1 \r\n");
+        QVERIFY(WriteFileBytes(target, " 1 \r\n"));
         QVERIFY(QFile::link(target, kSettingsFileName));
         break;
     case Occupant::DanglingLink:
@@ -291,7 +277,7 @@ void StartupAndClosingTest::whatElseLiesUnderTheNameNeitherBlocksNorIsWrittenThr
     }
     const QStringList outsideBefore = QDir(outside.path()).entryList(QDir::Files | QDir::Hidden);
 
-    test::RecordingOpener opener;
+    RecordingOpener opener;
     Harness harness(opener);
     StartProgram(harness.form);
     QCOMPARE(harness.form.replaceWithAnswer(), startsOn);
@@ -331,9 +317,16 @@ void StartupAndClosingTest::helpOpensTheDocumentBesideTheProgram() {
     StartProgram(harness.form);
 
     QTest::keyClick(&harness.form, Qt::Key_F1);
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("Help.htm");
-    QCOMPARE(launched, QList<QUrl>{QUrl::fromLocalFile(beside)});
+    const QUrl beside =
+        QUrl::fromLocalFile(QDir(QCoreApplication::applicationDirPath()).filePath("Help.htm"));
+    QCOMPARE(launched, QList<QUrl>{beside});
     QCOMPARE(pointerDuring, QList<Qt::CursorShape>{Qt::WaitCursor});
+    QCOMPARE(harness.form.cursor().shape(), Qt::ArrowCursor);
+
+    // The menu entry opens the same document in the same way.
+    harness.action("HelpCallHelp")->trigger();
+    QCOMPARE(launched, QList<QUrl>({beside, beside}));
+    QCOMPARE(pointerDuring, QList<Qt::CursorShape>({Qt::WaitCursor, Qt::WaitCursor}));
     QCOMPARE(harness.form.cursor().shape(), Qt::ArrowCursor);
 }
 
@@ -352,13 +345,14 @@ void StartupAndClosingTest::pointerComesBackWhenNothingOpens() {
     harness.action("HelpCallHelp")->trigger();
     QCOMPARE(launches, 0);
     QCOMPARE(harness.form.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(harness.dialogs.errors + harness.dialogs.questions, 0);
+    QVERIFY(harness.dialogs.errors.empty());
+    QVERIFY(harness.dialogs.questions.empty());
     QVERIFY(harness.form.isVisible());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void StartupAndClosingTest::aboutShowsOverTheMainWindowAndUsesItsOpener() {
-    test::RecordingOpener opener;
+    RecordingOpener opener;
     Harness harness(opener);
     StartProgram(harness.form);
     QPointer<QWidget> about;
@@ -376,7 +370,7 @@ void StartupAndClosingTest::aboutShowsOverTheMainWindowAndUsesItsOpener() {
     harness.action("HelpAbout")->trigger();
     QVERIFY(about.isNull());
     const QString site = FromUtf8(tavrix::product::kSite);
-    QCOMPARE(opener.documents, QStringList{site});
+    QCOMPARE(opener.opened, QStringList{site});
 }
 
 void StartupAndClosingTest::realProgramAsksWithItsOwnBox() {

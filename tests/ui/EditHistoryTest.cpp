@@ -2,9 +2,8 @@
 // Undo and Redo, the cut of the Redo branch, the shift when all 101 slots are used, and
 // EditState.
 
-#include "QtPrinting.hpp"
-
 #include <gtest/gtest.h>
+#include <tavrix/support/QtPrinters.hpp>
 #include <tavrix/ui/EditHistory.hpp>
 
 namespace tavrix::ui {
@@ -12,13 +11,13 @@ namespace {
 
 // Undo as the window does it: step back, write the field (which notifies), set the caret.
 EditHistory::Entry Undo(EditHistory& history) {
-    const EditHistory::Entry entry = history.stepBack();
+    EditHistory::Entry entry = history.stepBack();
     history.recordChange(entry.text, 0);
     return entry;
 }
 
 EditHistory::Entry Redo(EditHistory& history) {
-    const EditHistory::Entry entry = history.stepForward();
+    EditHistory::Entry entry = history.stepForward();
     history.recordChange(entry.text, 0);
     return entry;
 }

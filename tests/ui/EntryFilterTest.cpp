@@ -1,9 +1,8 @@
 // The entry rules on their own: what pasting keeps, which character a key types, and what a
 // line of the remainder list loads.
 
-#include "QtPrinting.hpp"
-
 #include <gtest/gtest.h>
+#include <tavrix/support/QtPrinters.hpp>
 #include <tavrix/ui/EntryFilter.hpp>
 
 namespace tavrix::ui {
@@ -14,6 +13,11 @@ struct PasteCase {
     const char16_t* clipboard;
     const char16_t* pasted;
 };
+
+// The case's name stands for it in test names and failure messages.
+void PrintTo(const PasteCase& c, std::ostream* out) {
+    *out << QString::fromUtf16(c.name).toStdString();
+}
 
 class FilterPastedTest : public ::testing::TestWithParam<PasteCase> {};
 
@@ -42,6 +46,10 @@ struct TypedCase {
     const char16_t* text;
     std::optional<char16_t> typed;
 };
+
+void PrintTo(const TypedCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TypedCharacterTest : public ::testing::TestWithParam<TypedCase> {};
 

@@ -1,29 +1,11 @@
 #include "FormFixture.hpp"
 
 #include <QDialog>
-#include <QListView>
 #include <QMetaObject>
 #include <tavrix/ui/StepListModel.hpp>
 #include <utility>
 
 namespace tavrix::ui::testing {
-
-void FakeDialogs::showError(QWidget* parent, const QString& title, const QString& text) {
-    auto* answer = parent ? parent->findChild<QLabel*>(QStringLiteral("Otvet")) : nullptr;
-    auto* actions = parent ? parent->findChild<QListView*>(QStringLiteral("DirC")) : nullptr;
-    errors.push_back(ShownError{parent, title, text, answer ? answer->text() : QString(),
-                                actions ? actions->model()->rowCount() : -1});
-}
-
-bool FakeDialogs::askYesNo(QWidget* /*parent*/, const QString& /*title*/, const QString& /*text*/) {
-    ++questions;
-    return true;
-}
-
-void FakeOpener::openDocument(const QString& document) {
-    opened.append(document);
-    cursorsDuring.push_back(window ? window->cursor().shape() : Qt::ArrowCursor);
-}
 
 ModalGuard::ModalGuard() {
     qApp->installEventFilter(this);
@@ -58,7 +40,7 @@ Form::Form(bool replaceWithAnswer) {
                             }};
     window_ = std::make_unique<MainWindow>(std::move(services));
     window_->setReplaceWithAnswer(replaceWithAnswer);
-    opener.window = window_.get();
+    opener.watched = {window_.get()};
     window_->show();
     window_->activateWindow();
     if (!QTest::qWaitForWindowActive(window_.get())) {
@@ -67,10 +49,8 @@ Form::Form(bool replaceWithAnswer) {
     expressionField().setFocus();
 }
 
-Form::~Form() {
-    // Let the window go without asking anything.
-    allowClose = true;
-}
+// Destroying a window sends it no close request, so nothing is asked on the way out.
+Form::~Form() = default;
 
 ExpressionField& Form::expressionField() const {
     return *window_->findChild<ExpressionField*>(QStringLiteral("Primer"));

@@ -10,61 +10,20 @@
 #include <QStringList>
 #include <QTest>
 #include <memory>
-#include <optional>
-#include <tavrix/platform/Clipboard.hpp>
-#include <tavrix/platform/Dialogs.hpp>
-#include <tavrix/platform/DocumentOpener.hpp>
+#include <tavrix/support/FakeClipboard.hpp>
+#include <tavrix/support/FakeDialogs.hpp>
+#include <tavrix/support/RecordingOpener.hpp>
 #include <tavrix/ui/ExpressionField.hpp>
 #include <tavrix/ui/KeyLabel.hpp>
 #include <tavrix/ui/MainWindow.hpp>
 #include <tavrix/ui/StepListView.hpp>
-#include <vector>
 
 namespace tavrix::ui::testing {
 
-struct ShownError {
-    QWidget* parent = nullptr;
-    QString title;
-    QString text;
-    /// What the window showed while the box was up.
-    QString answerLine;
-    int actionLines = 0;
-};
-
-class FakeDialogs final : public platform::Dialogs {
-public:
-    void showError(QWidget* parent, const QString& title, const QString& text) override;
-    bool askYesNo(QWidget* parent, const QString& title, const QString& text) override;
-
-    std::vector<ShownError> errors;
-    int questions = 0;
-};
-
-class FakeOpener final : public platform::DocumentOpener {
-public:
-    void openDocument(const QString& document) override;
-
-    QStringList opened;
-    /// The main window's cursor while each document was being opened.
-    std::vector<Qt::CursorShape> cursorsDuring;
-    QWidget* window = nullptr;
-};
-
-class FakeClipboard final : public platform::Clipboard {
-public:
-    bool hasText() const override { return text_.has_value(); }
-    QString text() const override { return text_.value_or(QString()); }
-    void setText(const QString& text) override {
-        text_ = text;
-        ++writes;
-    }
-
-    void hold(std::optional<QString> text) { text_ = std::move(text); }
-    int writes = 0;
-
-private:
-    std::optional<QString> text_;
-};
+using support::FakeClipboard;
+using support::FakeDialogs;
+using support::RecordingOpener;
+using support::ShownError;
 
 /// Fails the running test on any modal window, and closes it so that the test goes on.
 class ModalGuard final : public QObject {
@@ -107,7 +66,7 @@ public:
     bool choose(const char* entry) const;
 
     FakeDialogs dialogs;
-    FakeOpener opener;
+    RecordingOpener opener;
     FakeClipboard clipboard;
     /// What the closing question answers: true lets the window close.
     bool allowClose = true;

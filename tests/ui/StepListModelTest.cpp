@@ -1,10 +1,9 @@
 // The step list model: a batch of lines arrives as one insertion after the lines already
 // there, a reset empties it, and lines are shown as the UTF-8 text the engine wrote.
 
-#include "QtPrinting.hpp"
-
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <tavrix/support/QtPrinters.hpp>
 #include <tavrix/ui/StepListModel.hpp>
 
 namespace tavrix::ui {

@@ -44,16 +44,16 @@ void EditHistoryWindowTest::typingRecordsEachTextWithItsCaret() {
 
 void EditHistoryWindowTest::undoAndRedoRestoreTextAndCaret() {
     form_->type(QStringLiteral("1+2"));
-    ExpressionField& primer = form_->expressionField();
+    ExpressionField& field = form_->expressionField();
 
     undo();
-    QCOMPARE(primer.text(), QStringLiteral("1+"));
-    QCOMPARE(primer.caret(), 2);
+    QCOMPARE(field.text(), QStringLiteral("1+"));
+    QCOMPARE(field.caret(), 2);
     undo();
-    QCOMPARE(primer.text(), QStringLiteral("1"));
-    QCOMPARE(primer.caret(), 1);
+    QCOMPARE(field.text(), QStringLiteral("1"));
+    QCOMPARE(field.caret(), 1);
     redo();
-    QCOMPARE(primer.text(), QStringLiteral("1+"));
+    QCOMPARE(field.text(), QStringLiteral("1+"));
     QCOMPARE(form_->history().editState(), EditState::Edited);
 
     form_->type(QStringLiteral("5"));

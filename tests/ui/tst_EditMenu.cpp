@@ -28,8 +28,8 @@ private slots:
     void deleteRemovesTheSelection();
     void deleteDoesNothingWhileAListIsActive();
     void selectAllLeavesTheFocusWhereItIs();
-    void skopki_data();
-    void skopki();
+    void bracketCommand_data();
+    void bracketCommand();
     void replaceOption_data();
     void replaceOption();
     void shortcutsRecheckTheirConditionAtTheKey();
@@ -155,7 +155,7 @@ void EditMenuTest::selectAllLeavesTheFocusWhereItIs() {
     QCOMPARE(QApplication::focusWidget(), &form_->list("DirC"));
 }
 
-void EditMenuTest::skopki_data() {
+void EditMenuTest::bracketCommand_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("caret");
     QTest::addColumn<QString>("text");
@@ -166,7 +166,7 @@ void EditMenuTest::skopki_data() {
     QTest::newRow("empty field") << "" << 0 << "()" << 1;
 }
 
-void EditMenuTest::skopki() {
+void EditMenuTest::bracketCommand() {
     QFETCH(QString, start);
     QFETCH(int, caret);
     form_->setField(start, caret);
@@ -201,62 +201,62 @@ void EditMenuTest::replaceOption() {
 void EditMenuTest::shortcutsRecheckTheirConditionAtTheKey() {
     // Each entry was enabled when the menu last opened; its condition fails by the time
     // its key is pressed, and the key does nothing.
-    ExpressionField& primer = form_->expressionField();
+    ExpressionField& field = form_->expressionField();
     form_->type(QStringLiteral("12"));
-    primer.selectAll();
+    field.selectAll();
     form_->clipboard.hold(QStringLiteral("old"));
     QVERIFY(form_->choose("EditUndo"));
     form_->openEditMenu();
     COMPARE_ENABLED(enabledEntries(), true, true, false, true, false);
     QVERIFY(form_->choose("EditRedo"));
-    primer.selectAll();
+    field.selectAll();
     form_->openEditMenu();
     COMPARE_ENABLED(enabledEntries(), true, false, true, true, true);
 
-    primer.setCaret(0);
-    QTest::keyClick(&primer, Qt::Key_C, Qt::ControlModifier);
+    field.setCaret(0);
+    QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(form_->clipboard.text(), QStringLiteral("old")); // nothing selected: untouched
     QCOMPARE(form_->clipboard.writes, 0);
 
     form_->clipboard.hold(std::nullopt);
-    QTest::keyClick(&primer, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(primer.text(), QStringLiteral("12")); // no text to paste: nothing happens
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field.text(), QStringLiteral("12")); // no text to paste: nothing happens
 
-    QTest::keyClick(&primer, Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(primer.text(), QStringLiteral("12")); // nothing to redo
+    QTest::keyClick(&field, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(field.text(), QStringLiteral("12")); // nothing to redo
     QCOMPARE(form_->history().position(), 2);
 
-    QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier);
-    QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(primer.text(), QString());
-    QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier); // at slot 0 already
-    QCOMPARE(primer.text(), QString());
+    QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field.text(), QString());
+    QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier); // at slot 0 already
+    QCOMPARE(field.text(), QString());
     QCOMPARE(form_->history().position(), 0);
 }
 
 void EditMenuTest::shortcutsActWithoutTheMenuEverOpening() {
-    ExpressionField& primer = form_->expressionField();
+    ExpressionField& field = form_->expressionField();
     form_->type(QStringLiteral("12"));
 
-    QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(primer.text(), QStringLiteral("1"));
-    QTest::keyClick(&primer, Qt::Key_X, Qt::ControlModifier);
-    QCOMPARE(primer.text(), QStringLiteral("12"));
-    QTest::keyClick(&primer, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(primer.selectedText(), QStringLiteral("12"));
-    QTest::keyClick(&primer, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field.text(), QStringLiteral("1"));
+    QTest::keyClick(&field, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(field.text(), QStringLiteral("12"));
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(field.selectedText(), QStringLiteral("12"));
+    QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(form_->clipboard.text(), QStringLiteral("12"));
 
     form_->clipboard.hold(QStringLiteral("к5"));
-    QTest::keyClick(&primer, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(primer.text(), QStringLiteral("K5"));
-    QTest::keyClick(&primer, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(primer.text(), QStringLiteral("(K5)"));
+    QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field.text(), QStringLiteral("K5"));
+    QTest::keyClick(&field, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(field.text(), QStringLiteral("(K5)"));
 
-    primer.setSelection(1, 1);
-    QTest::keyClick(&primer, Qt::Key_Delete);
-    QCOMPARE(primer.text(), QStringLiteral("(5)"));
-    QCOMPARE(primer.caret(), 1);
+    field.setSelection(1, 1);
+    QTest::keyClick(&field, Qt::Key_Delete);
+    QCOMPARE(field.text(), QStringLiteral("(5)"));
+    QCOMPARE(field.caret(), 1);
 }
 
 void EditMenuTest::delWithoutASelectionDeletesTheNextCharacter() {

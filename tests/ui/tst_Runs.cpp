@@ -93,9 +93,10 @@ void RunsTest::longestMessageIsReadWhole() {
     reopenForm(true);
     form_->type(QStringLiteral("-9999999-9999999"));
     form_->pressEnter();
-    QLabel& otvet = form_->answerLine();
-    QCOMPARE(otvet.text(), QStringLiteral("При вычислении получено число меньше чем  -9'999'999."));
-    QVERIFY2(otvet.heightForWidth(otvet.width()) <= otvet.height(),
+    QLabel& answer = form_->answerLine();
+    QCOMPARE(answer.text(),
+             QStringLiteral("При вычислении получено число меньше чем  -9'999'999."));
+    QVERIFY2(answer.heightForWidth(answer.width()) <= answer.height(),
              "the message wraps within the answer line's two lines");
 }
 

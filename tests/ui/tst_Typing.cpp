@@ -1,6 +1,6 @@
-// Typing into Primer: the keystroke filter, the root letters, the auto-closing bracket, "="
-// typed as "+", Enter starting a run only after an edit, and the keys the field must leave
-// to the window or to nobody.
+// Typing into the expression field: the keystroke filter, the root letters, the auto-closing
+// bracket, "=" typed as "+", Enter starting a run only after an edit, and the keys the field
+// must leave to the window or to nobody.
 
 #include "FormFixture.hpp"
 
@@ -108,14 +108,14 @@ void TypingTest::keypadDecimalKeyTypesComma() {
 
 void TypingTest::caretKeysMoveAndSelect() {
     form_->type(QStringLiteral("2+3"));
-    ExpressionField& primer = form_->expressionField();
-    QTest::keyClick(&primer, Qt::Key_Home);
-    QCOMPARE(primer.caret(), 0);
-    QTest::keyClick(&primer, Qt::Key_Right);
-    QCOMPARE(primer.caret(), 1);
-    QTest::keyClick(&primer, Qt::Key_End, Qt::ShiftModifier);
-    QCOMPARE(primer.selectedText(), QStringLiteral("+3"));
-    QCOMPARE(primer.text(), QStringLiteral("2+3"));
+    ExpressionField& field = form_->expressionField();
+    QTest::keyClick(&field, Qt::Key_Home);
+    QCOMPARE(field.caret(), 0);
+    QTest::keyClick(&field, Qt::Key_Right);
+    QCOMPARE(field.caret(), 1);
+    QTest::keyClick(&field, Qt::Key_End, Qt::ShiftModifier);
+    QCOMPARE(field.selectedText(), QStringLiteral("+3"));
+    QCOMPARE(field.text(), QStringLiteral("2+3"));
 }
 
 void TypingTest::enterCalculatesOnlyAfterAnEdit() {
@@ -150,39 +150,39 @@ void TypingTest::enterIsNeverInserted() {
 void TypingTest::keysOfTheLineEditsOwnEditingDoNothing() {
     QGuiApplication::clipboard()->setText(QStringLiteral("777"));
     form_->type(QStringLiteral("12"));
-    ExpressionField& primer = form_->expressionField();
-    primer.selectAll();
+    ExpressionField& field = form_->expressionField();
+    field.selectAll();
     const int recorded = form_->history().position();
 
-    QTest::keyClick(&primer, Qt::Key_Delete, Qt::ShiftModifier);   // the line edit's Cut
-    QTest::keyClick(&primer, Qt::Key_Insert, Qt::ShiftModifier);   // its Paste
-    QTest::keyClick(&primer, Qt::Key_Insert, Qt::ControlModifier); // its Copy
-    QTest::keyClick(&primer, Qt::Key_U, Qt::ControlModifier);      // its cut-the-line
-    QTest::keyClick(&primer, Qt::Key_K, Qt::ControlModifier);      // its delete-to-end
-    QTest::keyClick(&primer, Qt::Key_Backspace, Qt::ControlModifier);
-    QTest::keyClick(&primer, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::mouseClick(&primer, Qt::MiddleButton); // primary selection
+    QTest::keyClick(&field, Qt::Key_Delete, Qt::ShiftModifier);   // the line edit's Cut
+    QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);   // its Paste
+    QTest::keyClick(&field, Qt::Key_Insert, Qt::ControlModifier); // its Copy
+    QTest::keyClick(&field, Qt::Key_U, Qt::ControlModifier);      // its cut-the-line
+    QTest::keyClick(&field, Qt::Key_K, Qt::ControlModifier);      // its delete-to-end
+    QTest::keyClick(&field, Qt::Key_Backspace, Qt::ControlModifier);
+    QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::mouseClick(&field, Qt::MiddleButton); // primary selection
 
-    QCOMPARE(primer.text(), QStringLiteral("12"));
+    QCOMPARE(field.text(), QStringLiteral("12"));
     QCOMPARE(form_->history().position(), recorded);
     QCOMPARE(form_->clipboard.writes, 0);
-    QVERIFY(!primer.acceptDrops());
+    QVERIFY(!field.acceptDrops());
 }
 
 void TypingTest::fieldHoldsAtMost32767Characters() {
-    ExpressionField& primer = form_->expressionField();
-    QCOMPARE(primer.maxLength(), 32767);
-    QVERIFY(primer.assignText(QString(32766, u'1')));
-    primer.setCaret(32766);
+    ExpressionField& field = form_->expressionField();
+    QCOMPARE(field.maxLength(), 32767);
+    QVERIFY(field.assignText(QString(32766, u'1')));
+    field.setCaret(32766);
 
     form_->type(QStringLiteral("("));
-    QVERIFY2(primer.text().size() == 32766, "() does not fit: nothing is written");
+    QVERIFY2(field.text().size() == 32766, "() does not fit: nothing is written");
     form_->type(QStringLiteral("22"));
-    QCOMPARE(primer.text().size(), 32767);
-    QVERIFY(primer.text().endsWith(u"12"));
+    QCOMPARE(field.text().size(), 32767);
+    QVERIFY(field.text().endsWith(u"12"));
 
     const int recorded = form_->history().position();
-    QVERIFY(!primer.assignText(QString(32768, u'1')));
+    QVERIFY(!field.assignText(QString(32768, u'1')));
     QCOMPARE(form_->history().position(), recorded);
 }
 

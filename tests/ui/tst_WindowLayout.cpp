@@ -1,20 +1,22 @@
 // The window as it opens: caption, fixed size, the controls at their places with their texts
-// and fonts, the keypad, the menus with captions, order, shortcuts and start states; then the
-// routes out of it: every close request asks first, help and About go to their services.
+// and fonts, the keypad, the menus with captions, order, shortcuts and start states. The places
+// are given in pixels for a 96-dpi screen, which the test program forces. How closing, help
+// and About reach the program is pinned with the program's own wiring, in tests/app.
 
 #include "FormFixture.hpp"
 
 #include <QMenuBar>
 #include <QScreen>
-#include <QWindow>
-#include <tavrix/ui/WindowLayout.hpp>
 
-using namespace tavrix;
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
 
 class WindowLayoutTest : public WindowTest {
     Q_OBJECT
+
+public:
+    /// Before the application exists: lay the window out for 96 dpi whatever the screen says.
+    static void initMain() { qputenv("QT_FONT_DPI", "96"); }
 
 private slots:
     void captionSizeAndPlace();
@@ -26,13 +28,6 @@ private slots:
     void editMenuEntries_data();
     void editMenuEntries();
     void replaceOptionStartsChecked();
-    void everyCloseRouteAsksFirst_data();
-    void everyCloseRouteAsksFirst();
-    void helpOpensTheHelpDocumentUnderTheHourglass();
-    void aboutGoesToItsService();
-
-private:
-    int px(int twips) const { return layout::ToPixels(twips, form_->window().logicalDpiY()); }
 };
 
 void WindowLayoutTest::captionSizeAndPlace() {
@@ -40,28 +35,28 @@ void WindowLayoutTest::captionSizeAndPlace() {
     QCOMPARE(window.windowTitle(), QStringLiteral("Таврикс"));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(window.centralWidget()->size(), QSize(px(9510), px(3060)));
+    QCOMPARE(window.logicalDpiY(), 96);
+    QCOMPARE(window.centralWidget()->size(), QSize(634, 204));
     const QPoint screenCentre = window.screen()->availableGeometry().center();
     QVERIFY((window.frameGeometry().center() - screenCentre).manhattanLength() < 40);
 }
 
 void WindowLayoutTest::controls_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRect>("place");
 
-    QTest::newRow("Primer") << "Primer" << QRect(60, 240, 4095, 375);
-    QTest::newRow("Otvet") << "Otvet" << QRect(60, 720, 4110, 600);
-    QTest::newRow("DirC") << "DirC" << QRect(4200, 240, 2595, 2700);
-    QTest::newRow("DirPr") << "DirPr" << QRect(6840, 240, 2595, 2700);
+    QTest::newRow("Primer") << "Primer" << QRect(4, 16, 273, 25);
+    QTest::newRow("Otvet") << "Otvet" << QRect(4, 48, 274, 40);
+    QTest::newRow("DirC") << "DirC" << QRect(280, 16, 173, 180);
+    QTest::newRow("DirPr") << "DirPr" << QRect(456, 16, 173, 180);
 }
 
 void WindowLayoutTest::controls() {
     QFETCH(QString, name);
-    QFETCH(QRect, twips);
+    QFETCH(QRect, place);
     auto* control = form_->window().findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(),
-             QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
+    QCOMPARE(control->geometry(), place);
     QVERIFY(!control->accessibleName().isEmpty());
 }
 
@@ -70,14 +65,14 @@ void WindowLayoutTest::headingsAndFonts() {
         const char* name;
         const char* text;
         int left;
-    } headings[] = {{"Label1", "Введите пример:", 60},
-                    {"DirT", "Список действий:", 4200},
-                    {"Label2", "Остаток примера:", 6840}};
+    } headings[] = {{"Label1", "Введите пример:", 4},
+                    {"DirT", "Список действий:", 280},
+                    {"Label2", "Остаток примера:", 456}};
     for (const auto& heading : headings) {
         auto* label = form_->window().findChild<QLabel*>(QString::fromLatin1(heading.name));
         QVERIFY2(label, heading.name);
         QCOMPARE(label->text(), QString::fromUtf8(heading.text));
-        QCOMPARE(label->pos(), QPoint(px(heading.left), 0));
+        QCOMPARE(label->pos(), QPoint(heading.left, 0));
         QVERIFY(label->font().bold());
     }
     QVERIFY(form_->expressionField().font().bold());
@@ -97,9 +92,10 @@ void WindowLayoutTest::keypadRows() {
     for (int index = 0; index <= kEqualsKey; ++index) {
         const KeyLabel& key = form_->key(index);
         QCOMPARE(key.text(), QString::fromLatin1(captions[index]));
-        const int left = 60 + 600 * (index % 7);
-        const int top = 1320 + 600 * (index / 7);
-        QCOMPARE(key.geometry(), QRect(px(left), px(top), px(495), px(495)));
+        // Three rows of seven keys, 33 pixels square and 40 apart.
+        const int left = 4 + 40 * (index % 7);
+        const int top = 88 + 40 * (index / 7);
+        QCOMPARE(key.geometry(), QRect(left, top, 33, 33));
         QCOMPARE(key.focusPolicy(), Qt::NoFocus);
         QCOMPARE(key.frameShape(), QFrame::Box);
         QVERIFY(!key.accessibleName().isEmpty());
@@ -162,58 +158,6 @@ void WindowLayoutTest::replaceOptionStartsChecked() {
     QVERIFY2(!window.replaceWithAnswer(), "the option itself is off until the settings say");
     window.setReplaceWithAnswer(false);
     QVERIFY(!option->isChecked());
-}
-
-void WindowLayoutTest::everyCloseRouteAsksFirst_data() {
-    QTest::addColumn<int>("route");
-    QTest::newRow("the Выход entry") << 0;
-    QTest::newRow("QWidget::close") << 1;
-    QTest::newRow("the window system") << 2;
-}
-
-void WindowLayoutTest::everyCloseRouteAsksFirst() {
-    QFETCH(int, route);
-    MainWindow& window = form_->window();
-    const auto requestClose = [&] {
-        switch (route) {
-        case 0:
-            form_->action("Exit").trigger();
-            break;
-        case 1:
-            window.close();
-            break;
-        default:
-            window.windowHandle()->close();
-            break;
-        }
-    };
-    form_->type(QStringLiteral("2+3"));
-
-    form_->allowClose = false;
-    requestClose();
-    QCOMPARE(form_->closeQuestions, 1);
-    QVERIFY2(window.isVisible(), "a declined close keeps the window");
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+3"));
-
-    form_->allowClose = true;
-    requestClose();
-    QCOMPARE(form_->closeQuestions, 2);
-    QVERIFY(!window.isVisible());
-}
-
-void WindowLayoutTest::helpOpensTheHelpDocumentUnderTheHourglass() {
-    QTest::keyClick(&form_->expressionField(), Qt::Key_F1);
-    QCOMPARE(form_->opener.opened, QStringList{QStringLiteral("Help.htm")});
-    QCOMPARE(form_->opener.cursorsDuring.front(), Qt::WaitCursor);
-    QCOMPARE(form_->window().cursor().shape(), Qt::ArrowCursor);
-
-    form_->action("HelpCallHelp").trigger();
-    QCOMPARE(form_->opener.opened.size(), 2);
-}
-
-void WindowLayoutTest::aboutGoesToItsService() {
-    form_->action("HelpAbout").trigger();
-    QCOMPARE(form_->aboutCalls, 1);
 }
 
 QTEST_MAIN(WindowLayoutTest)

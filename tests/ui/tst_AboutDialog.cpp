@@ -1,7 +1,5 @@
 // The About window as a user meets it: its look, its flag, its link and how it closes.
 
-#include "RecordingOpener.hpp"
-
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -9,9 +7,10 @@
 #include <QTimer>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/support/RecordingOpener.hpp>
 #include <tavrix/ui/AboutDialog.hpp>
 
-using tavrix::app::test::RecordingOpener;
+using tavrix::support::RecordingOpener;
 using tavrix::ui::AboutDialog;
 
 namespace {
@@ -38,8 +37,13 @@ void PressInNextModal(Qt::Key key) {
 
 } // namespace
 
-class AboutWindowTest : public QObject {
+class AboutDialogTest : public QObject {
     Q_OBJECT
+
+public:
+    /// Before the application exists: the sizes below are pixels at 96 dpi, whatever the
+    /// screen says.
+    static void initMain() { qputenv("QT_FONT_DPI", "96"); }
 
 private slots:
     void showsItsTextsInAFixedGreyDialog();
@@ -52,7 +56,7 @@ private slots:
     void showAboutWaitsUntilItCloses();
 };
 
-void AboutWindowTest::showsItsTextsInAFixedGreyDialog() {
+void AboutDialogTest::showsItsTextsInAFixedGreyDialog() {
     RecordingOpener opener;
     AboutDialog about(opener);
     QCOMPARE(about.windowTitle(), QStringLiteral("О программе"));
@@ -91,7 +95,7 @@ void AboutWindowTest::showsItsTextsInAFixedGreyDialog() {
     QCOMPARE(line2->geometry(), line1->geometry().translated(0, 1));
 }
 
-void AboutWindowTest::keepsEveryLabelInside() {
+void AboutDialogTest::keepsEveryLabelInside() {
     RecordingOpener opener;
     AboutDialog about(opener);
     for (const QLabel* label : about.findChildren<QLabel*>()) {
@@ -102,7 +106,7 @@ void AboutWindowTest::keepsEveryLabelInside() {
     }
 }
 
-void AboutWindowTest::drawsTheFlagInThreeBands_data() {
+void AboutDialogTest::drawsTheFlagInThreeBands_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QColor>("colour");
     const QColor white(255, 255, 255);
@@ -116,7 +120,7 @@ void AboutWindowTest::drawsTheFlagInThreeBands_data() {
     QTest::newRow("bottom row") << 44 << red;
 }
 
-void AboutWindowTest::drawsTheFlagInThreeBands() {
+void AboutDialogTest::drawsTheFlagInThreeBands() {
     QFETCH(int, row);
     QFETCH(QColor, colour);
     RecordingOpener opener;
@@ -131,7 +135,7 @@ void AboutWindowTest::drawsTheFlagInThreeBands() {
     }
 }
 
-void AboutWindowTest::drawsTheSameFlagEachTime() {
+void AboutDialogTest::drawsTheSameFlagEachTime() {
     RecordingOpener opener;
     QImage first;
     {
@@ -143,7 +147,7 @@ void AboutWindowTest::drawsTheSameFlagEachTime() {
     QVERIFY(again.flag().cacheKey() != 0);
 }
 
-void AboutWindowTest::linkOpensExactlyItsOwnText() {
+void AboutDialogTest::linkOpensExactlyItsOwnText() {
     RecordingOpener opener;
     AboutDialog about(opener);
     auto* link = about.findChild<QLabel*>(QStringLiteral("Label1"));
@@ -152,27 +156,27 @@ void AboutWindowTest::linkOpensExactlyItsOwnText() {
     QVERIFY(QTest::qWaitForWindowExposed(&about));
 
     QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, link->height() / 2));
-    QCOMPARE(opener.documents, QStringList{link->text()});
+    QCOMPARE(opener.opened, QStringList{link->text()});
     const std::vector<Qt::CursorShape> during{Qt::WaitCursor, Qt::WaitCursor};
-    QCOMPARE(opener.cursorsDuringRequest.front(), during);
+    QCOMPARE(opener.cursorsDuring.front(), during);
     QCOMPARE(about.cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
 
     // A press on the link released away from it is a change of mind, not a click.
     QTest::mousePress(link, Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, -20));
-    QCOMPARE(opener.documents.size(), 1);
+    QCOMPARE(opener.opened.size(), 1);
 }
 
-void AboutWindowTest::enterClosesIt() {
+void AboutDialogTest::enterClosesIt() {
     RecordingOpener opener;
     AboutDialog about(opener);
     PressInNextModal(Qt::Key_Return);
     QCOMPARE(about.exec(), int(QDialog::Accepted));
-    QVERIFY(opener.documents.isEmpty());
+    QVERIFY(opener.opened.isEmpty());
 }
 
-void AboutWindowTest::showAboutWaitsUntilItCloses() {
+void AboutDialogTest::showAboutWaitsUntilItCloses() {
     RecordingOpener opener;
     QWidget mainWindow;
     mainWindow.show();
@@ -187,5 +191,5 @@ void AboutWindowTest::showAboutWaitsUntilItCloses() {
     QVERIFY(seen.isNull()); // closed, and gone with its call
 }
 
-QTEST_MAIN(AboutWindowTest)
-#include "AboutWindowTest.moc"
+QTEST_MAIN(AboutDialogTest)
+#include "tst_AboutDialog.moc"

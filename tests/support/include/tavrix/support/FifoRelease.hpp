@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace tavrix::app::test {
+namespace tavrix::support {
 
 class FifoRelease {
 public:
@@ -65,4 +65,4 @@ private:
     std::thread watcher_;
 };
 
-} // namespace tavrix::app::test
+} // namespace tavrix::support

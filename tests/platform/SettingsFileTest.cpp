@@ -1,30 +1,23 @@
 // The settings file on its own: what the reader makes of a file, the exact bytes the writer
 // leaves, and the working directory both follow.
 
-#include "QtPrinters.hpp"
-#include "WorkingDirectory.hpp"
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 #include <tavrix/platform/SettingsFile.hpp>
+#include <tavrix/support/Files.hpp>
+#include <tavrix/support/QtPrinters.hpp>
+#include <tavrix/support/WorkingDirectory.hpp>
 #include <unistd.h>
 
 namespace tavrix::platform {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using support::FileBytes;
+using support::WorkingDirectory;
+using support::WriteFileBytes;
 
 struct ReaderCase {
     const char* name;
@@ -47,6 +40,7 @@ const ReaderCase kReaderCases[] = {
     {"WrittenOne", " 1 \r\n", true},
     {"WrittenZero", " 0 \r\n", false},
     {"DigitAndLineEnd", "1\r\n", true},
+    {"TwoAndLineEnd", "2\r\n", true},
     {"DigitOnly", "1", true},
     {"UnixLineEnd", "1\n", true},
     {"BlanksAround", " 1 ", true},
@@ -63,6 +57,7 @@ const ReaderCase kReaderCases[] = {
     {"LineBreaksFirst", "\r\n\r\n  \t1", true},
     {"SecondItemIgnored", "0 1", false},
     {"Letters", "abc", false},
+    {"WordOn", "on\r\n", false},
     {"LettersFirst", "abc 1", false},
     {"DigitsThenLetters", "1abc", false},
     {"DecimalPoint", "1.5", false},
@@ -82,9 +77,9 @@ TEST(SettingsWriter, WritesExactlyFiveBytes) {
     QTemporaryDir dir;
     const QString path = dir.filePath(kSettingsFileName);
     ASSERT_TRUE(WriteSettingsFile(path, false));
-    EXPECT_EQ(ReadAll(path), QByteArray::fromHex("2030200D0A"));
+    EXPECT_EQ(FileBytes(path), QByteArray::fromHex("2030200D0A"));
     ASSERT_TRUE(WriteSettingsFile(path, true));
-    EXPECT_EQ(ReadAll(path), QByteArray::fromHex("2031200D0A"));
+    EXPECT_EQ(FileBytes(path), QByteArray::fromHex("2031200D0A"));
     EXPECT_EQ(ReadSettingsFile(path), true);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList{kSettingsFileName})
@@ -94,9 +89,9 @@ TEST(SettingsWriter, WritesExactlyFiveBytes) {
 TEST(SettingsWriter, ReplacesALongerFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath(kSettingsFileName);
-    Write(path, "12345678 and more text\r\n");
+    ASSERT_TRUE(WriteFileBytes(path, "12345678 and more text\r\n"));
     ASSERT_TRUE(WriteSettingsFile(path, false));
-    EXPECT_EQ(ReadAll(path), QByteArray::fromHex("2030200D0A"));
+    EXPECT_EQ(FileBytes(path), QByteArray::fromHex("2030200D0A"));
 }
 
 TEST(SettingsFaults, ReaderPassesOverWhatCannotBeRead) {
@@ -108,7 +103,7 @@ TEST(SettingsFaults, ReaderPassesOverWhatCannotBeRead) {
 TEST(SettingsFaults, WriterReportsAPlaceThatCannotHoldTheFile) {
     QTemporaryDir dir;
     // A file where a folder of the path should be stops even a writer that may write anywhere.
-    Write(dir.filePath("plain-file"), "x");
+    ASSERT_TRUE(WriteFileBytes(dir.filePath("plain-file"), "x"));
     EXPECT_FALSE(WriteSettingsFile(dir.filePath("plain-file/Tavrix.ini"), true));
 
     QDir(dir.path()).mkdir(kSettingsFileName);
@@ -118,23 +113,23 @@ TEST(SettingsFaults, WriterReportsAPlaceThatCannotHoldTheFile) {
 
 TEST(SettingsFaults, WritableFileInReadOnlyFolderIsStillWritten) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: permissions do not stop root, so a read-only folder "
-                        "cannot be made here";
+        GTEST_SKIP() << "running as root, whom a read-only folder does not stop; the entry "
+                        "platform.unprivileged runs this case as uid 65534";
     }
     QTemporaryDir dir;
     const QString path = dir.filePath(kSettingsFileName);
-    Write(path, " 0 \r\n");
+    ASSERT_TRUE(WriteFileBytes(path, " 0 \r\n"));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     const bool written = WriteSettingsFile(path, true);
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_TRUE(written);
-    EXPECT_EQ(ReadAll(path), QByteArray::fromHex("2031200D0A"));
+    EXPECT_EQ(FileBytes(path), QByteArray::fromHex("2031200D0A"));
 }
 
 TEST(SettingsFaults, ReadOnlyFolderWithoutTheFileIsPassedOver) {
     if (geteuid() == 0) {
-        GTEST_SKIP() << "running as root: permissions do not stop root; the folder-in-the-way "
-                        "cases cover a failing write";
+        GTEST_SKIP() << "running as root, whom a read-only folder does not stop; the entry "
+                        "platform.unprivileged runs this case as uid 65534";
     }
     QTemporaryDir dir;
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
@@ -147,11 +142,11 @@ TEST(SettingsFaults, ReadOnlyFolderWithoutTheFileIsPassedOver) {
 TEST(SettingsPath, FollowsTheWorkingDirectoryOfTheMoment) {
     QTemporaryDir first;
     QTemporaryDir second;
-    const app::test::WorkingDirectory inFirst(first.path());
+    const WorkingDirectory inFirst(first.path());
     const QString firstPath = SettingsFilePath();
     ASSERT_TRUE(WriteSettingsFile(firstPath, true));
     {
-        const app::test::WorkingDirectory inSecond(second.path());
+        const WorkingDirectory inSecond(second.path());
         EXPECT_EQ(SettingsFilePath(), QDir(second.path()).absoluteFilePath(kSettingsFileName));
         EXPECT_EQ(ReadSettingsFile(SettingsFilePath()), std::nullopt)
             << "the copy in the other folder is not seen";

@@ -10,8 +10,8 @@
 // refused, so it never takes the in-place path): it skips as root and runs in a CTest entry
 // of its own as uid and gid 65534.
 
-#include "FifoRelease.hpp"
-#include "QtPrinters.hpp"
+#include <tavrix/support/FifoRelease.hpp>
+#include <tavrix/support/QtPrinters.hpp>
 
 #include <QDir>
 #include <QFile>
@@ -43,7 +43,7 @@
 namespace tavrix::platform {
 namespace {
 
-using app::test::FifoRelease;
+using support::FifoRelease;
 
 constexpr uid_t kNobody = 65534;
 // What a child process exits with when the case cannot be set up on this machine.

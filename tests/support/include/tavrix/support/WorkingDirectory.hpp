@@ -5,19 +5,21 @@
 #include <QDir>
 #include <QString>
 
-namespace tavrix::app::test {
+namespace tavrix::support {
 
 class WorkingDirectory {
 public:
-    explicit WorkingDirectory(const QString& path) : m_previous(QDir::currentPath()) {
+    explicit WorkingDirectory(const QString& path) : previous_(QDir::currentPath()) {
         QDir::setCurrent(path);
     }
-    ~WorkingDirectory() { QDir::setCurrent(m_previous); }
+    ~WorkingDirectory() { QDir::setCurrent(previous_); }
     WorkingDirectory(const WorkingDirectory&) = delete;
     WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+    WorkingDirectory(WorkingDirectory&&) = delete;
+    WorkingDirectory& operator=(WorkingDirectory&&) = delete;
 
 private:
-    QString m_previous;
+    QString previous_;
 };
 
-} // namespace tavrix::app::test
+} // namespace tavrix::support

@@ -1,15 +1,14 @@
 // Where the program's documents are found and what is handed to the desktop, seen through the
 // launcher seam so that nothing is really opened.
 
-#include "QtPrinters.hpp"
-
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <tavrix/platform/DesktopDocumentOpener.hpp>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/support/Files.hpp>
+#include <tavrix/support/QtPrinters.hpp>
 #include <vector>
 
 namespace tavrix::platform {
@@ -20,31 +19,32 @@ namespace {
 class FakeInstall : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(root_.isValid());
         ASSERT_TRUE(QDir().mkpath(programDir()));
         ASSERT_TRUE(QDir().mkpath(dataDir()));
     }
-    QString programDir() const { return m_root.filePath(QStringLiteral("bin")); }
+    QString programDir() const { return root_.filePath(QStringLiteral("bin")); }
     QString dataDir() const {
         return QDir::cleanPath(programDir() + QStringLiteral("/" TAVRIX_DATA_FROM_BIN));
     }
+    /// An empty file of that name in that folder; its path.
     static QString place(const QString& folder, const QString& name) {
-        QFile file(QDir(folder).filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        return QDir(folder).filePath(name);
+        QString path = QDir(folder).filePath(name);
+        EXPECT_TRUE(support::WriteFileBytes(path, {})) << path.toStdString();
+        return path;
     }
 
     DesktopDocumentOpener recordingOpener() {
         return DesktopDocumentOpener(
             [this](const QUrl& url) {
-                m_launched.push_back(url);
+                launched_.push_back(url);
                 return false; // nothing opens: the outcome must not matter
             },
             programDir());
     }
 
-    QTemporaryDir m_root;
-    std::vector<QUrl> m_launched;
+    QTemporaryDir root_;
+    std::vector<QUrl> launched_;
 };
 
 TEST_F(FakeInstall, FileBesideTheProgramComesFirst) {
@@ -65,7 +65,7 @@ TEST_F(FakeInstall, MissingFileOpensNothing) {
     DesktopDocumentOpener opener = recordingOpener();
     opener.openDocument(QStringLiteral("Help.htm"));
     opener.openDocument(QString());
-    EXPECT_TRUE(m_launched.empty());
+    EXPECT_TRUE(launched_.empty());
 }
 
 TEST_F(FakeInstall, ResolvesAgainstTheProgramNotTheWorkingDirectory) {
@@ -82,8 +82,8 @@ TEST_F(FakeInstall, OpenerHandsTheFoundFileToTheLauncherOnce) {
     const QString beside = place(programDir(), QStringLiteral("Help.htm"));
     DesktopDocumentOpener opener = recordingOpener();
     opener.openDocument(QStringLiteral("Help.htm"));
-    ASSERT_EQ(m_launched.size(), 1U);
-    EXPECT_EQ(m_launched.front(), QUrl::fromLocalFile(beside));
+    ASSERT_EQ(launched_.size(), 1U);
+    EXPECT_EQ(launched_.front(), QUrl::fromLocalFile(beside));
 }
 
 TEST_F(FakeInstall, WebAddressesGoOutAsTheyAre) {
@@ -103,9 +103,9 @@ TEST_F(FakeInstall, WebAddressesGoOutAsTheyAre) {
     for (const auto& entry : cases) {
         opener.openDocument(entry.document);
     }
-    ASSERT_EQ(m_launched.size(), std::size(cases));
+    ASSERT_EQ(launched_.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(m_launched[i].toString(), cases[i].launched);
+        EXPECT_EQ(launched_[i].toString(), cases[i].launched);
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(FakeInstall, OtherSchemesAreFileNamesNotAddresses) {
     DesktopDocumentOpener opener = recordingOpener();
     opener.openDocument(QStringLiteral("file:///etc/passwd"));
     opener.openDocument(QStringLiteral("javascript:alert(1)"));
-    EXPECT_TRUE(m_launched.empty());
+    EXPECT_TRUE(launched_.empty());
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#pragma once
+// A clipboard the test holds: it may hold no text at all, and it counts the writes.
+
+#include <QString>
+#include <optional>
+#include <tavrix/platform/Clipboard.hpp>
+#include <utility>
+
+namespace tavrix::support {
+
+class FakeClipboard final : public platform::Clipboard {
+public:
+    bool hasText() const override { return text_.has_value(); }
+    QString text() const override { return text_.value_or(QString()); }
+    void setText(const QString& text) override {
+        text_ = text;
+        ++writes;
+    }
+
+    /// Puts `text` on the clipboard, or empties it, without counting a write.
+    void hold(std::optional<QString> text) { text_ = std::move(text); }
+    int writes = 0;
+
+private:
+    std::optional<QString> text_;
+};
+
+} // namespace tavrix::support
