@@ -96,17 +96,5 @@ TEST(RemainderOf, LineWithoutBracketDropsItsFirstCharacter) {
     EXPECT_EQ(RemainderOf(u"x25"), Q(u"25"));
 }
 
-TEST(KeypadInsertion, EveryKeyInsertsItsCharacterAndTheRootItsBrackets) {
-    const QString expected[] = {Q(u"0"), Q(u"1"),  Q(u"2"), Q(u"3"),   Q(u"4"), Q(u"5"), Q(u"6"),
-                                Q(u"7"), Q(u"8"),  Q(u"9"), Q(u","),   Q(u"+"), Q(u"-"), Q(u"*"),
-                                Q(u"/"), Q(u"\\"), Q(u"^"), Q(u"K()"), Q(u"("), Q(u")")};
-    for (int index = 0; index < kEqualsKey; ++index) {
-        EXPECT_EQ(KeypadInsertion(index), expected[index]) << "key " << index;
-    }
-    EXPECT_EQ(KeypadInsertion(kEqualsKey), QString()) << "the = key calculates, it inserts nothing";
-    EXPECT_EQ(CaretAdvance(u"K()"), 2);
-    EXPECT_EQ(CaretAdvance(u"("), 1);
-}
-
 } // namespace
 } // namespace tavrix::ui

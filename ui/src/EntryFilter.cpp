@@ -81,18 +81,6 @@ std::optional<QChar> TypedCharacter(int key, Qt::KeyboardModifiers modifiers, QS
     return text.front();
 }
 
-QString KeypadInsertion(int index) {
-    if (index < 0 || index >= kEqualsKey) {
-        return {};
-    }
-    const QChar c = kKeypadText[index];
-    return c == u'K' ? kRootInsertion.toString() : QString(c);
-}
-
-int CaretAdvance(QStringView inserted) {
-    return inserted == kRootInsertion ? 2 : 1;
-}
-
 QString RemainderOf(QStringView line) {
     const qsizetype bracket = line.indexOf(u')');
     const qsizetype start = bracket < 0 ? 1 : bracket + 2;

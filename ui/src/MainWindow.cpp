@@ -68,7 +68,7 @@ void MainWindow::placeOnScreen() {
 void MainWindow::connectEntry() {
     ExpressionField* field = controls_.expressionField;
     connect(field, &ExpressionField::changed, this, &MainWindow::onExpressionChanged);
-    connect(field, &ExpressionField::enterPressed, this, &MainWindow::calculateIfEdited);
+    connect(field, &ExpressionField::calculationAsked, this, &MainWindow::calculateIfEdited);
     connect(field, &QWidget::customContextMenuRequested, this, &MainWindow::showFieldMenu);
     connect(controls_.keypad, &Keypad::keyReleased, this, &MainWindow::onKeyReleased);
 }
@@ -114,12 +114,7 @@ void MainWindow::onExpressionChanged() {
 }
 
 void MainWindow::onKeyReleased(int index) {
-    if (index == kEqualsKey) {
-        calculateIfEdited();
-        return;
-    }
-    const QString inserted = KeypadInsertion(index);
-    controls_.expressionField->insertAtCaret(inserted, CaretAdvance(inserted));
+    controls_.expressionField->enterKeypadKey(kKeypadText[index]);
 }
 
 void MainWindow::calculateIfEdited() {

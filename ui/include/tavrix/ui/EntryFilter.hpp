@@ -14,8 +14,9 @@
 
 namespace tavrix::ui {
 
-/// What key index i of the keypad stands for: the character at i of this text.
-inline constexpr QStringView kKeypadText = u"0123456789,+-*/\\^K()";
+/// What key index i of the keypad stands for: the character at i of this text. "K" inserts
+/// "K()", and "=" calculates instead of inserting.
+inline constexpr QStringView kKeypadText = u"0123456789,+-*/\\^K()=";
 
 /// The keypad key that calculates instead of inserting.
 inline constexpr int kEqualsKey = 20;
@@ -55,12 +56,6 @@ Keystroke DecideKeystroke(QChar typed, qsizetype caret, qsizetype textLength);
 /// Ctrl with a letter types its control character, which the filter then cancels; the
 /// numeric keypad's decimal key types "," whatever the keyboard layout.
 std::optional<QChar> TypedCharacter(int key, Qt::KeyboardModifiers modifiers, QStringView text);
-
-/// The text key index 0..19 inserts; empty for the "=" key and for indexes out of range.
-QString KeypadInsertion(int index);
-
-/// How far the caret moves past a keypad insertion: into the brackets of "K()", else after it.
-int CaretAdvance(QStringView inserted);
 
 /// The expression carried by a line of the remainder list: everything after the first ")"
 /// and the one blank that follows it. Empty when the line holds nothing after that.
