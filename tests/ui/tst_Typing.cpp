@@ -48,6 +48,7 @@ private slots:
     void typing();
     void backspaceAndDeleteEditAsInAnyField();
     void keypadDecimalKeyTypesComma();
+    void escapeEmptiesTheFieldAsOneChange();
     void caretKeysMoveAndSelect();
     void enterCalculatesOnlyAfterAnEdit();
     void enterIsNeverInserted();
@@ -107,8 +108,8 @@ void TypingTest::typing_data() {
                                << "2+" << 2;
     QTest::newRow("= replaces a selection") << "12" << 0 << true << "="
                                             << "+" << 1;
-    QTest::newRow("point and blank dropped") << "2" << 1 << false << ". "
-                                             << "2" << 1;
+    QTest::newRow("point types a comma, blank dropped") << "2" << 1 << false << ". 5"
+                                                        << "2,5" << 3;
     QTest::newRow("letters dropped") << "" << 0 << false << "abcxyzЖ"
                                      << "" << 0;
     QTest::newRow("Cyrillic к is no typed root") << "" << 0 << false << "кК"
@@ -158,8 +159,24 @@ void TypingTest::keypadDecimalKeyTypesComma() {
     form_->type(QStringLiteral("1"));
     QTest::keyClick(&form_->expressionField(), Qt::Key_Period, Qt::KeypadModifier);
     QTest::keyClick(&form_->expressionField(), Qt::Key_5);
+    QTest::keyClick(&form_->expressionField(), Qt::Key_Plus);
     QTest::keyClick(&form_->expressionField(), Qt::Key_Period);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("1,5"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("1,5+,"));
+}
+
+void TypingTest::escapeEmptiesTheFieldAsOneChange() {
+    form_->type(QStringLiteral("2+3"));
+    const int recorded = form_->history().position();
+    QTest::keyClick(&form_->expressionField(), Qt::Key_Escape);
+    QCOMPARE(form_->expressionField().text(), QString());
+    QCOMPARE(form_->history().position(), recorded + 1);
+    QCOMPARE(form_->history().editState(), EditState::Edited);
+
+    QTest::keyClick(&form_->expressionField(), Qt::Key_Escape);
+    QCOMPARE(form_->history().position(), recorded + 1); // empty already: nothing happens
+
+    QTest::keyClick(&form_->expressionField(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+3"));
 }
 
 void TypingTest::caretKeysMoveAndSelect() {

@@ -78,7 +78,8 @@ std::optional<QChar> TypedCharacter(int key, Qt::KeyboardModifiers modifiers, QS
     if (key == Qt::Key_Delete || text.isEmpty()) {
         return std::nullopt;
     }
-    return text.front();
+    // A decimal point is written as the decimal comma, whichever key typed it.
+    return text.front() == u'.' ? QChar(u',') : text.front();
 }
 
 QString RemainderOf(QStringView line) {

@@ -54,7 +54,8 @@ Keystroke DecideKeystroke(QChar typed, qsizetype caret, qsizetype textLength);
 /// The character a key event types, as the field's keystroke filter sees it, or nothing for
 /// keys that type no character (arrows, Home, End, Delete, function keys, Alt combinations).
 /// Ctrl with a letter types its control character, which the filter then cancels; the
-/// numeric keypad's decimal key types "," whatever the keyboard layout.
+/// numeric keypad's decimal key types "," whatever the keyboard layout, and so does a typed
+/// ".".
 std::optional<QChar> TypedCharacter(int key, Qt::KeyboardModifiers modifiers, QStringView text);
 
 /// The expression carried by a line of the remainder list: everything after the first ")"
