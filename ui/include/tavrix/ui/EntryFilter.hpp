@@ -31,7 +31,9 @@ bool IsAccepted(QChar c);
 /// K, k and the Cyrillic Л, л (the letter on the K key of a Russian keyboard).
 bool IsTypedRootLetter(QChar c);
 
-/// Clipboard text cut down to what the field admits: K, k, К, к become K, every other
+/// Clipboard text cut down to what the field admits. Blanks go first. "." becomes ",", the
+/// minus sign and the en dash "-", "×" and "·" "*", "÷" and ":" "/". K, k, К, к become K.
+/// A number's exponent stays, as "E" with its sign ("1e5" becomes "1E+5"). Every other
 /// character outside the accepted set is dropped.
 QString FilterPasted(QStringView clipboardText);
 
