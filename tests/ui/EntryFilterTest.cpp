@@ -1,5 +1,4 @@
-// The entry rules on their own: what pasting keeps, which character a key types, and what a
-// line of the remainder list loads.
+// The entry rules on their own: what pasting keeps and which character a key types.
 
 #include "QtPrinting.hpp"
 
@@ -93,24 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"F1 types nothing", Qt::Key_F1, kNone, u"", std::nullopt},
         TypedCase{"Shift alone types nothing", Qt::Key_Shift, Qt::ShiftModifier, u"",
                   std::nullopt}));
-
-TEST(RemainderOf, TakesEverythingAfterTheStepLabel) {
-    EXPECT_EQ(RemainderOf(u" 3) 2+12"), Q(u"2+12"));
-    EXPECT_EQ(RemainderOf(u" 12) 5"), Q(u"5")) << "several digits: only the first ) counts";
-    EXPECT_EQ(RemainderOf(u" 1) (3+4)*2"), Q(u"(3+4)*2"));
-    EXPECT_EQ(RemainderOf(u" 1)  4"), Q(u" 4")) << "a root step's line keeps its second blank";
-}
-
-TEST(RemainderOf, LinesWithNothingAfterTheLabelLoadNothing) {
-    EXPECT_EQ(RemainderOf(u""), Q(u""));
-    EXPECT_EQ(RemainderOf(u")"), Q(u""));
-    EXPECT_EQ(RemainderOf(u" 1) "), Q(u""));
-    EXPECT_EQ(RemainderOf(u" 1)"), Q(u""));
-}
-
-TEST(RemainderOf, LineWithoutBracketDropsItsFirstCharacter) {
-    EXPECT_EQ(RemainderOf(u"x25"), Q(u"25"));
-}
 
 } // namespace
 } // namespace tavrix::ui

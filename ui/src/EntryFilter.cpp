@@ -142,13 +142,4 @@ std::optional<QChar> TypedCharacter(int key, Qt::KeyboardModifiers modifiers, QS
     return text.front() == u'.' ? QChar(u',') : text.front();
 }
 
-QString RemainderOf(QStringView line) {
-    const qsizetype bracket = line.indexOf(u')');
-    const qsizetype start = bracket < 0 ? 1 : bracket + 2;
-    if (start >= line.size()) {
-        return {};
-    }
-    return line.mid(start).toString();
-}
-
 } // namespace tavrix::ui

@@ -1,3 +1,4 @@
+#include "EnterPressGate.hpp"
 #include "RunApplier.hpp"
 #include "WaitCursor.hpp"
 
@@ -77,6 +78,8 @@ void MainWindow::connectLists() {
     StepListView* remainders = controls_.remainderList;
     connect(remainders, &QAbstractItemView::doubleClicked, this, &MainWindow::loadRemainder);
     connect(remainders, &StepListView::enterReleased, this, &MainWindow::loadRemainder);
+    // One load per press of Enter in the list, however long the key is held.
+    new EnterPressGate(*remainders);
 }
 
 void MainWindow::connectEditMenu() {
@@ -144,7 +147,8 @@ void MainWindow::showInternalError() {
 void MainWindow::loadRemainder() {
     // With no line selected there is nothing to load, and the field stays as it was.
     if (const auto line = controls_.remainderList->selectedLine()) {
-        controls_.expressionField->assignText(RemainderOf(*line));
+        controls_.expressionField->assignText(
+            FromUtf8(engine::RemainderExpression(platform::ToUtf8(*line))));
     }
 }
 

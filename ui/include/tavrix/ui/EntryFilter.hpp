@@ -60,8 +60,4 @@ Keystroke DecideKeystroke(QChar typed, qsizetype caret, qsizetype textLength);
 /// ".".
 std::optional<QChar> TypedCharacter(int key, Qt::KeyboardModifiers modifiers, QStringView text);
 
-/// The expression carried by a line of the remainder list: everything after the first ")"
-/// and the one blank that follows it. Empty when the line holds nothing after that.
-QString RemainderOf(QStringView line);
-
 } // namespace tavrix::ui
