@@ -71,7 +71,7 @@ void MainWindow::connectEntry() {
     connect(field, &ExpressionField::changed, this, &MainWindow::onExpressionChanged);
     connect(field, &ExpressionField::calculationAsked, this, &MainWindow::calculateIfEdited);
     connect(field, &QWidget::customContextMenuRequested, this, &MainWindow::showFieldMenu);
-    connect(controls_.keypad, &Keypad::keyReleased, this, &MainWindow::onKeyReleased);
+    connect(controls_.keypad, &Keypad::keyEntered, this, &MainWindow::onKeyReleased);
 }
 
 void MainWindow::connectLists() {
