@@ -15,6 +15,7 @@
 #include <tavrix/platform/DocumentOpener.hpp>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/ui/Contrast.hpp>
 #include <tavrix/ui/EditCommands.hpp>
 #include <tavrix/ui/EntryFilter.hpp>
 #include <tavrix/ui/ExpressionField.hpp>
@@ -43,6 +44,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         *client, logicalDpiY(),
         KeyColours::fromPalettes(QApplication::palette("QMenu"), QApplication::palette()));
     menus_ = BuildMenus(*menuBar());
+    // The selection of the field, the lists and the menus, readable on every palette.
+    setPalette(ReadableSelection(palette()));
     commands_ =
         std::make_unique<EditCommands>(*controls_.expressionField, history_, services_.clipboard);
     connectEntry();
@@ -181,6 +184,7 @@ void MainWindow::refreshBeforeShortcut(const QKeyEvent& key) {
 
 void MainWindow::showFieldMenu(const QPoint& position) {
     QMenu menu(this);
+    menu.setAttribute(Qt::WA_WindowPropagation);
     menu.addActions({menus_.undo, menus_.redo});
     menu.addSeparator();
     menu.addActions({menus_.copy, menus_.paste, menus_.deleteSelection});

@@ -22,11 +22,12 @@ void BuildEditMenu(QMenu& edit, WindowMenus& menus) {
     menus.redo = AddEntry(edit, "EditRedo", QStringLiteral("&Повторить"), Qt::CTRL | Qt::Key_X);
     menus.copy = AddEntry(edit, "EditCopy", QStringLiteral("&Копировать"), Qt::CTRL | Qt::Key_C);
     menus.paste = AddEntry(edit, "EditPaste", QStringLiteral("&Вставить"), Qt::CTRL | Qt::Key_V);
-    menus.deleteSelection = AddEntry(edit, "EditDelete", QStringLiteral("&Удалить"), Qt::Key_Delete);
+    menus.deleteSelection =
+        AddEntry(edit, "EditDelete", QStringLiteral("&Удалить"), Qt::Key_Delete);
     menus.selectAll =
         AddEntry(edit, "EditAll", QStringLiteral("Вы&делить всё"), Qt::CTRL | Qt::Key_A);
-    menus.bracketCommand =
-        AddEntry(edit, "EditSkopki", QStringLiteral("Взять пример в &скобки"), Qt::CTRL | Qt::Key_S);
+    menus.bracketCommand = AddEntry(edit, "EditSkopki", QStringLiteral("Взять пример в &скобки"),
+                                    Qt::CTRL | Qt::Key_S);
     edit.addSeparator()->setObjectName(QStringLiteral("sep"));
     menus.replaceWithAnswer =
         AddEntry(edit, "EditPrimerOtvet", QStringLiteral("&Заменять пример ответом"));
@@ -54,10 +55,13 @@ WindowMenus BuildMenus(QMenuBar& bar) {
 
     menus.editMenu = bar.addMenu(QStringLiteral("&Правка"));
     menus.editMenu->setObjectName(QStringLiteral("Edit"));
+    // The menus take the window's colours, as its controls do.
+    menus.editMenu->setAttribute(Qt::WA_WindowPropagation);
     BuildEditMenu(*menus.editMenu, menus);
 
     menus.helpMenu = bar.addMenu(QStringLiteral("&Справка"));
     menus.helpMenu->setObjectName(QStringLiteral("Help"));
+    menus.helpMenu->setAttribute(Qt::WA_WindowPropagation);
     menus.callHelp =
         AddEntry(*menus.helpMenu, "HelpCallHelp", QStringLiteral("&Вызов справки"), Qt::Key_F1);
     menus.about = AddEntry(*menus.helpMenu, "HelpAbout", QStringLiteral("&О программе"));
