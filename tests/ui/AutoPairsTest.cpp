@@ -51,8 +51,9 @@ TEST(AutoPairs, KeepsOnlyThePairsTheCaretStandsInside) {
         int caret;
         Pairs kept;
     };
-    const Case cases[] = {{2, {}},       {3, {{2, 8}}}, {5, {{2, 8}}}, {6, {{2, 8}, {5, 7}}},
-                          {7, {{2, 8}, {5, 7}}}, {8, {{2, 8}}}, {9, {}}};
+    const Case cases[] = {
+        {2, {}},       {3, {{2, 8}}}, {5, {{2, 8}}}, {6, {{2, 8}, {5, 7}}}, {7, {{2, 8}, {5, 7}}},
+        {8, {{2, 8}}}, {9, {}}};
     for (const Case& c : cases) {
         AutoPairs pairs;
         pairs.add({2, 8});

@@ -23,9 +23,9 @@ struct NamedKey {
 };
 
 const NamedKey kNamedKeys[] = {
-    {u'‹', Qt::Key_Left, Qt::NoModifier},     {u'›', Qt::Key_Right, Qt::NoModifier},
-    {u'«', Qt::Key_Left, Qt::ShiftModifier},  {u'⇤', Qt::Key_Home, Qt::NoModifier},
-    {u'⇥', Qt::Key_End, Qt::NoModifier},      {u'⌫', Qt::Key_Backspace, Qt::NoModifier},
+    {u'‹', Qt::Key_Left, Qt::NoModifier},    {u'›', Qt::Key_Right, Qt::NoModifier},
+    {u'«', Qt::Key_Left, Qt::ShiftModifier}, {u'⇤', Qt::Key_Home, Qt::NoModifier},
+    {u'⇥', Qt::Key_End, Qt::NoModifier},     {u'⌫', Qt::Key_Backspace, Qt::NoModifier},
     {u'⌦', Qt::Key_Delete, Qt::NoModifier},
 };
 
@@ -266,9 +266,8 @@ void TypingTest::keySequences_data() {
     QTest::addColumn<int>("caret");
 
     // Key by key, each of these gives exactly itself, on the keyboard and on the keypad.
-    for (const char* expression :
-         {"(2+3)*4", "2(3+4)", "((2+3)*4)", "(((1)))", "2^(1+1)", "K(16)", "K(K(16))",
-          "K((2+2)*3)", "K(2+2)*3+2^(1+1)"}) {
+    for (const char* expression : {"(2+3)*4", "2(3+4)", "((2+3)*4)", "(((1)))", "2^(1+1)", "K(16)",
+                                   "K(K(16))", "K((2+2)*3)", "K(2+2)*3+2^(1+1)"}) {
         const QString text = QString::fromLatin1(expression);
         const int end = static_cast<int>(text.size());
         QTest::addRow("typed %s", expression) << text << false << text << end;
@@ -276,8 +275,8 @@ void TypingTest::keySequences_data() {
     }
     const auto row = [](const char* name, const char* sequence, bool onKeypad, const char* text,
                         int caret) {
-        QTest::newRow(name) << QString::fromUtf8(sequence) << onKeypad
-                            << QString::fromUtf8(text) << caret;
+        QTest::newRow(name) << QString::fromUtf8(sequence) << onKeypad << QString::fromUtf8(text)
+                            << caret;
     };
     // ‹ › Left and Right, « Shift+Left, ⇤ ⇥ Home and End, ⌫ Backspace, ⌦ Delete.
     row("typed: a caret that stays inside steps over", "(2‹›)", false, "(2)", 3);
