@@ -59,11 +59,11 @@ QAccessibleInterface* MakeAccessibleControl(const QString& className, QObject* o
 } // namespace
 
 void InstallAccessibleControls() {
-    static const bool installed = [] {
+    static const bool kInstalled = [] {
         QAccessible::installFactory(&MakeAccessibleControl);
         return true;
     }();
-    static_cast<void>(installed);
+    static_cast<void>(kInstalled);
 }
 
 } // namespace tavrix::ui
