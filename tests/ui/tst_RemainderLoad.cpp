@@ -21,6 +21,7 @@ private slots:
     void enterPressedElsewhereLoadsNothing();
     void loadIsRecordedAndUndone();
     void loadWithoutASelectedLineDoesNothing();
+    void loadForgetsTheFieldsOwnBrackets();
 
 private:
     void fill(std::vector<std::string> lines) const {
@@ -161,6 +162,20 @@ void RemainderLoadTest::loadWithoutASelectedLineDoesNothing() {
 
     QCOMPARE(form_->expressionField().text(), QStringLiteral("5"));
     QCOMPARE(form_->history().position(), recorded);
+}
+
+void RemainderLoadTest::loadForgetsTheFieldsOwnBrackets() {
+    fill({" 1) (5)"});
+    form_->type(QStringLiteral("(2")); // "(2)", with the field's own ")"
+    form_->selectLine("DirPr", 0);
+    QTest::keyClick(&form_->list("DirPr"), Qt::Key_Return);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("(5)"));
+
+    // The loaded ")" stands where the field's own stood, but it is not the field's.
+    form_->expressionField().setFocus();
+    form_->expressionField().setCaret(2);
+    form_->type(QStringLiteral(")"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("(5))"));
 }
 
 QTEST_MAIN(RemainderLoadTest)

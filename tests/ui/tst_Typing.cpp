@@ -60,6 +60,7 @@ private slots:
     void steppingOverABracketRecordsNothing();
     void backspaceInAnEmptyPairIsOneChange();
     void pastePairsSurviveAPasteBesideThem();
+    void bracketsCommandInAnEmptyFieldMakesAPair();
     void writesOtherThanEditsForgetThePairs_data();
     void writesOtherThanEditsForgetThePairs();
 
@@ -364,6 +365,13 @@ void TypingTest::pastePairsSurviveAPasteBesideThem() {
     QVERIFY(form_->choose("EditPaste"));
     form_->type(QStringLiteral(")"));
     QCOMPARE(form_->expressionField().text(), QStringLiteral("(25)"));
+}
+
+void TypingTest::bracketsCommandInAnEmptyFieldMakesAPair() {
+    QVERIFY(form_->choose("EditSkopki"));
+    form_->type(QStringLiteral("2)"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("(2)"));
+    QCOMPARE(form_->expressionField().caret(), 3);
 }
 
 void TypingTest::writesOtherThanEditsForgetThePairs_data() {

@@ -57,8 +57,6 @@ public:
     /// Puts the caret there, with nothing selected.
     void setCaret(int caret);
 
-    const AutoPairs& autoPairs() const { return autoPairs_; }
-
 signals:
     /// The change notification.
     void changed();
