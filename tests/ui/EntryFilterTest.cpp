@@ -1,5 +1,4 @@
-// The entry rules on their own: what pasting keeps, which character a key types, and what a
-// line of the remainder list loads.
+// The entry rules on their own: what pasting keeps and which character a key types.
 
 #include <gtest/gtest.h>
 #include <tavrix/support/QtPrinters.hpp>
@@ -21,7 +20,7 @@ void PrintTo(const PasteCase& c, std::ostream* out) {
 
 class FilterPastedTest : public ::testing::TestWithParam<PasteCase> {};
 
-TEST_P(FilterPastedTest, KeepsExpressionCharactersAndTurnsRootLettersIntoK) {
+TEST_P(FilterPastedTest, KeepsExpressionCharactersAndWritesOtherSignsAsTheirs) {
     const PasteCase& c = GetParam();
     EXPECT_EQ(FilterPasted(QStringView(c.clipboard)), Q(c.pasted))
         << QString::fromUtf16(c.name).toStdString();
@@ -29,7 +28,7 @@ TEST_P(FilterPastedTest, KeepsExpressionCharactersAndTurnsRootLettersIntoK) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FilterPastedTest,
-    ::testing::Values(PasteCase{u"point, blank and Cyrillic root", u"2.5 + к(4)", u"25+K(4)"},
+    ::testing::Values(PasteCase{u"point, blank and Cyrillic root", u"2.5 + к(4)", u"2,5+K(4)"},
                       PasteCase{u"all four root letters", u"KkКк", u"KKKK"},
                       PasteCase{u"no brackets added after a root", u"k", u"K"},
                       PasteCase{u"equals sign dropped, not typed as plus", u"2=3", u"23"},
@@ -37,7 +36,21 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{u"every accepted character kept", u"0123456789,^-+*()/\\",
                                 u"0123456789,^-+*()/\\"},
                       PasteCase{u"typed root letters are not pasted ones", u"Лл", u""},
-                      PasteCase{u"nothing usable", u"abc xyz", u""}));
+                      PasteCase{u"nothing usable", u"abc xyz", u""},
+                      PasteCase{u"minus sign and dash", u"5\u22123\u20131", u"5-3-1"},
+                      PasteCase{u"times signs", u"2\u00d73\u00b74", u"2*3*4"},
+                      PasteCase{u"division sign and colon", u"8\u00f74:2", u"8/4/2"},
+                      PasteCase{u"a remainder's exponent stays", u"1E-05*3", u"1E-05*3"},
+                      PasteCase{u"an exponent without a sign gets +", u"1e5", u"1E+5"},
+                      PasteCase{u"after a comma", u"2,5e-3", u"2,5E-3"},
+                      PasteCase{u"after a point, with a minus sign", u"1.5e\u22123", u"1,5E-3"},
+                      PasteCase{u"blanks go before the exponent is looked at", u"1 e +5", u"1E+5"},
+                      PasteCase{u"plus sign kept", u"3E+2", u"3E+2"},
+                      PasteCase{u"E not after a number", u"E5+e-3", u"5+-3"},
+                      PasteCase{u"E with no digit after it", u"2e+x3", u"2+3"},
+                      PasteCase{u"E at the end", u"7e", u"7"},
+                      PasteCase{u"Cyrillic Е is no exponent", u"1\u04155", u"15"},
+                      PasteCase{u"E after a dropped letter", u"2xe5", u"25"}));
 
 struct TypedCase {
     const char* name;
@@ -74,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"Backspace", Qt::Key_Backspace, kNone, u"\b", u'\b'},
         TypedCase{"keypad decimal point", Qt::Key_Period, Qt::KeypadModifier, u".", u','},
         TypedCase{"keypad decimal comma", Qt::Key_Comma, Qt::KeypadModifier, u",", u','},
-        TypedCase{"main-keyboard point stays a point", Qt::Key_Period, kNone, u".", u'.'},
+        TypedCase{"main-keyboard point types a comma", Qt::Key_Period, kNone, u".", u','},
+        TypedCase{"a point from another layout's key too", Qt::Key_Slash, kNone, u".", u','},
         TypedCase{"Ctrl+C types its control character", Qt::Key_C, Qt::ControlModifier, u"c",
                   u'\x03'},
         TypedCase{"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, u"\x1a", u'\x1a'},
@@ -85,36 +99,6 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"F1 types nothing", Qt::Key_F1, kNone, u"", std::nullopt},
         TypedCase{"Shift alone types nothing", Qt::Key_Shift, Qt::ShiftModifier, u"",
                   std::nullopt}));
-
-TEST(RemainderOf, TakesEverythingAfterTheStepLabel) {
-    EXPECT_EQ(RemainderOf(u" 3) 2+12"), Q(u"2+12"));
-    EXPECT_EQ(RemainderOf(u" 12) 5"), Q(u"5")) << "several digits: only the first ) counts";
-    EXPECT_EQ(RemainderOf(u" 1) (3+4)*2"), Q(u"(3+4)*2"));
-    EXPECT_EQ(RemainderOf(u" 1)  4"), Q(u" 4")) << "a root step's line keeps its second blank";
-}
-
-TEST(RemainderOf, LinesWithNothingAfterTheLabelLoadNothing) {
-    EXPECT_EQ(RemainderOf(u""), Q(u""));
-    EXPECT_EQ(RemainderOf(u")"), Q(u""));
-    EXPECT_EQ(RemainderOf(u" 1) "), Q(u""));
-    EXPECT_EQ(RemainderOf(u" 1)"), Q(u""));
-}
-
-TEST(RemainderOf, LineWithoutBracketDropsItsFirstCharacter) {
-    EXPECT_EQ(RemainderOf(u"x25"), Q(u"25"));
-}
-
-TEST(KeypadInsertion, EveryKeyInsertsItsCharacterAndTheRootItsBrackets) {
-    const QString expected[] = {Q(u"0"), Q(u"1"),  Q(u"2"), Q(u"3"),   Q(u"4"), Q(u"5"), Q(u"6"),
-                                Q(u"7"), Q(u"8"),  Q(u"9"), Q(u","),   Q(u"+"), Q(u"-"), Q(u"*"),
-                                Q(u"/"), Q(u"\\"), Q(u"^"), Q(u"K()"), Q(u"("), Q(u")")};
-    for (int index = 0; index < kEqualsKey; ++index) {
-        EXPECT_EQ(KeypadInsertion(index), expected[index]) << "key " << index;
-    }
-    EXPECT_EQ(KeypadInsertion(kEqualsKey), QString()) << "the = key calculates, it inserts nothing";
-    EXPECT_EQ(CaretAdvance(u"K()"), 2);
-    EXPECT_EQ(CaretAdvance(u"("), 1);
-}
 
 } // namespace
 } // namespace tavrix::ui

@@ -1,5 +1,8 @@
-// The About window as a user meets it: its look, its flag, its link and how it closes.
+// The About window as a user meets it: its look, its flag, its link (with the mouse, the
+// keyboard and assistive tools) and how it closes.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -54,6 +57,10 @@ private slots:
     void linkOpensExactlyItsOwnText();
     void enterClosesIt();
     void showAboutWaitsUntilItCloses();
+    void tabReachesTheLinkAfterOk();
+    void spaceOrEnterOnTheLinkOpensIt_data();
+    void spaceOrEnterOnTheLinkOpensIt();
+    void linkIsALinkForAssistiveTools();
 };
 
 void AboutDialogTest::showsItsTextsInAFixedGreyDialog() {
@@ -190,6 +197,68 @@ void AboutDialogTest::showAboutWaitsUntilItCloses() {
     tavrix::ui::ShowAbout(opener, &mainWindow);
     QVERIFY(seen.isNull()); // closed, and gone with its call
 }
+
+void AboutDialogTest::tabReachesTheLinkAfterOk() {
+    RecordingOpener opener;
+    AboutDialog about(opener);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    auto* ok = about.findChild<QPushButton*>(QStringLiteral("OK"));
+    QCOMPARE(QApplication::focusWidget(), ok);
+
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Label(about, "Label1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QVERIFY(opener.opened.isEmpty());
+}
+
+void AboutDialogTest::spaceOrEnterOnTheLinkOpensIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+void AboutDialogTest::spaceOrEnterOnTheLinkOpensIt() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    RecordingOpener opener;
+    AboutDialog about(opener);
+    QLabel* link = Label(about, "Label1");
+    opener.watched = {&about, link};
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+
+    QTest::keyClick(link, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(opener.opened, QStringList{link->text()});
+    const std::vector<Qt::CursorShape> during{Qt::WaitCursor, Qt::WaitCursor};
+    QCOMPARE(opener.cursorsDuring.front(), during);
+    QVERIFY2(about.isVisible(), "following the link leaves the window open");
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void AboutDialogTest::linkIsALinkForAssistiveTools() {
+    RecordingOpener opener;
+    AboutDialog about(opener);
+    QLabel* link = Label(about, "Label1");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(face != nullptr);
+    QCOMPARE(face->role(), QAccessible::Link);
+    QCOMPARE(face->text(QAccessible::Name), link->text());
+    QVERIFY(face->state().focusable);
+    QAccessibleActionInterface* actions = face->actionInterface();
+    QVERIFY(actions != nullptr);
+    QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opener.opened, QStringList{link->text()});
+}
+
 
 QTEST_MAIN(AboutDialogTest)
 #include "tst_AboutDialog.moc"

@@ -97,7 +97,11 @@ void EditMenuTest::paste_data() {
     QTest::addColumn<int>("caret");
 
     QTest::newRow("filtered into the empty field") << "2.5 + к(4)"
-                                                   << "" << 0 << 0 << "25+K(4)" << 7;
+                                                   << "" << 0 << 0 << "2,5+K(4)" << 8;
+    QTest::newRow("a minus sign from a document") << "5−3"
+                                                  << "" << 0 << 0 << "5-3" << 3;
+    QTest::newRow("a remainder pasted back") << "1E-05*3"
+                                             << "2+" << 2 << 0 << "2+1E-05*3" << 9;
     QTest::newRow("inserted at the caret") << "+1"
                                            << "23" << 1 << 0 << "2+13" << 3;
     QTest::newRow("replaces the selection") << "9"

@@ -60,7 +60,9 @@ void KeypadTest::everyKeyInsertsItsCharacter() {
     for (int index = 0; index < kEqualsKey; ++index) {
         form_->clickKey(index);
     }
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("0123456789,+-*/\\^K(())"));
+    // The "(" right after "K" is the root's own, and the ")" steps over the root's bracket.
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("0123456789,+-*/\\^K()"));
+    QCOMPARE(form_->expressionField().caret(), 20);
 }
 
 void KeypadTest::pressShowsGreenAndReleaseTheButtonFace() {

@@ -1,5 +1,5 @@
-// Browsing the step lists: the selected line as the list's tooltip, and loading a remainder
-// into the field by a double-click or by releasing Enter in the remainder list.
+// Browsing the step lists: the selected line as the list's tooltip. Loading a remainder is
+// tst_RemainderLoad's.
 
 #include "FormFixture.hpp"
 
@@ -13,11 +13,6 @@ class StepListsTest : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void doubleClickLoadsTheRemainder_data();
-    void doubleClickLoadsTheRemainder();
-    void enterReleasedInTheListLoadsAgain();
-    void loadIsRecordedAndUndone();
-    void loadWithoutASelectedLineDoesNothing();
     void actionListOnlyShowsItsTooltip();
     void tooltipFollowsMouseAndArrowSelection();
     void tooltipIsTheListsNotTheLineUnderTheMouse();
@@ -28,78 +23,6 @@ private:
         static_cast<StepListModel*>(form_->list(listName).model())->append(std::move(lines));
     }
 };
-
-void StepListsTest::doubleClickLoadsTheRemainder_data() {
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("loaded");
-
-    QTest::newRow("step 3") << " 3) 2+12"
-                            << "2+12";
-    QTest::newRow("step 12: only the first ) counts") << " 12) 5"
-                                                      << "5";
-    QTest::newRow("brackets of its own") << " 1) (3+4)*2"
-                                         << "(3+4)*2";
-    QTest::newRow("after a root step: the blank stays") << " 1)  4"
-                                                        << " 4";
-}
-
-void StepListsTest::doubleClickLoadsTheRemainder() {
-    QFETCH(QString, line);
-    fill("DirPr", {" 1) 0", line.toStdString()});
-    form_->type(QStringLiteral("9"));
-    StepListView& remainders = form_->list("DirPr");
-    const QPoint at = remainders.visualRect(remainders.model()->index(1, 0)).center();
-
-    // A double-click, as the window system delivers it: a click, then the double-click.
-    QTest::mouseClick(remainders.viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(remainders.viewport(), Qt::LeftButton, {}, at);
-
-    QTEST(form_->expressionField().text(), "loaded");
-    QCOMPARE(form_->expressionField().caret(), 0);
-    QCOMPARE(QApplication::focusWidget(), &remainders);
-}
-
-void StepListsTest::enterReleasedInTheListLoadsAgain() {
-    fill("DirPr", {" 1) 2+12", " 2) 14"});
-    form_->selectLine("DirPr", 0);
-    StepListView& remainders = form_->list("DirPr");
-
-    QTest::keyRelease(&remainders, Qt::Key_Return);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
-    QCOMPARE(form_->history().editState(), EditState::Edited);
-
-    form_->expressionField().setText(QStringLiteral("x"));
-    QTest::keyRelease(&remainders, Qt::Key_Escape);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("x")); // other keys do nothing
-    QTest::keyRelease(&remainders, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
-    QCOMPARE(QApplication::focusWidget(), &remainders);
-}
-
-void StepListsTest::loadIsRecordedAndUndone() {
-    fill("DirPr", {" 1) 2+12"});
-    form_->type(QStringLiteral("7-1"));
-    form_->selectLine("DirPr", 0);
-    QTest::keyRelease(&form_->list("DirPr"), Qt::Key_Return);
-    QCOMPARE(form_->history().slot(form_->history().position()).text, QStringLiteral("2+12"));
-
-    QVERIFY(form_->choose("EditUndo"));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("7-1"));
-}
-
-void StepListsTest::loadWithoutASelectedLineDoesNothing() {
-    form_->type(QStringLiteral("5"));
-    const int recorded = form_->history().position();
-    StepListView& remainders = form_->list("DirPr");
-    remainders.setFocus();
-    QTest::keyRelease(&remainders, Qt::Key_Return);
-
-    fill("DirPr", {" 1) 2+12"});
-    QTest::keyRelease(&remainders, Qt::Key_Return);
-
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("5"));
-    QCOMPARE(form_->history().position(), recorded);
-}
 
 void StepListsTest::actionListOnlyShowsItsTooltip() {
     fill("DirC", {" 1) 3*4= 12"});

@@ -107,12 +107,12 @@ void WindowLayoutTest::menuBar() {
     for (const QAction* entry : form_->window().menuBar()->actions()) {
         topLevel.append(entry->text());
     }
-    QCOMPARE(topLevel, QStringList({QStringLiteral("Выход"), QStringLiteral("Правка"),
-                                    QStringLiteral("Справка")}));
+    QCOMPARE(topLevel, QStringList({QStringLiteral("&Выход"), QStringLiteral("&Правка"),
+                                    QStringLiteral("&Справка")}));
     QVERIFY(!form_->action("Exit").menu());
-    QCOMPARE(form_->action("HelpCallHelp").text(), QStringLiteral("Вызов справки"));
+    QCOMPARE(form_->action("HelpCallHelp").text(), QStringLiteral("&Вызов справки"));
     QCOMPARE(form_->action("HelpCallHelp").shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(form_->action("HelpAbout").text(), QStringLiteral("О программе"));
+    QCOMPARE(form_->action("HelpAbout").text(), QStringLiteral("&О программе"));
     const auto help = form_->window().findChild<QMenu*>(QStringLiteral("Help"))->actions();
     QCOMPARE(help, QList<QAction*>({&form_->action("HelpCallHelp"), &form_->action("HelpAbout")}));
 }
@@ -124,15 +124,15 @@ void WindowLayoutTest::editMenuEntries_data() {
     QTest::addColumn<bool>("enabled");
 
     const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
-    QTest::newRow("EditUndo") << 0 << "Отменить" << ctrl(Qt::Key_Z) << false;
-    QTest::newRow("EditRedo") << 1 << "Повторить" << ctrl(Qt::Key_X) << false;
-    QTest::newRow("EditCopy") << 2 << "Копировать" << ctrl(Qt::Key_C) << false;
-    QTest::newRow("EditPaste") << 3 << "Вставить" << ctrl(Qt::Key_V) << false;
-    QTest::newRow("EditDelete") << 4 << "Удалить" << QKeySequence(Qt::Key_Delete) << false;
-    QTest::newRow("EditAll") << 5 << "Выделить всё" << ctrl(Qt::Key_A) << true;
-    QTest::newRow("EditSkopki") << 6 << "Взять пример в скобки" << ctrl(Qt::Key_S) << true;
+    QTest::newRow("EditUndo") << 0 << "&Отменить" << ctrl(Qt::Key_Z) << false;
+    QTest::newRow("EditRedo") << 1 << "&Повторить" << ctrl(Qt::Key_X) << false;
+    QTest::newRow("EditCopy") << 2 << "&Копировать" << ctrl(Qt::Key_C) << false;
+    QTest::newRow("EditPaste") << 3 << "&Вставить" << ctrl(Qt::Key_V) << false;
+    QTest::newRow("EditDelete") << 4 << "&Удалить" << QKeySequence(Qt::Key_Delete) << false;
+    QTest::newRow("EditAll") << 5 << "Вы&делить всё" << ctrl(Qt::Key_A) << true;
+    QTest::newRow("EditSkopki") << 6 << "Взять пример в &скобки" << ctrl(Qt::Key_S) << true;
     QTest::newRow("sep") << 7 << "" << QKeySequence() << true;
-    QTest::newRow("EditPrimerOtvet") << 8 << "Заменять пример ответом" << QKeySequence() << true;
+    QTest::newRow("EditPrimerOtvet") << 8 << "&Заменять пример ответом" << QKeySequence() << true;
 }
 
 void WindowLayoutTest::editMenuEntries() {

@@ -160,6 +160,9 @@ void AboutDialog::placeButton(const Twips& twips) {
     okButton_->setObjectName(QStringLiteral("OK"));
     okButton_->setGeometry(twips.rect(3480, 2340, 1335, 495));
     okButton_->setDefault(true);
+    okButton_->setFocus();
+    // OK first, then the link: Tab from the button reaches the address.
+    QWidget::setTabOrder(okButton_, siteLink_);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 

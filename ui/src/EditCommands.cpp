@@ -63,11 +63,7 @@ void EditCommands::selectAll() {
 }
 
 void EditCommands::bracket() {
-    const int at = expressionField_.caret();
-    if (expressionField_.assignText(QStringLiteral("(") + expressionField_.text() +
-                                    QStringLiteral(")"))) {
-        expressionField_.setCaret(at + 1);
-    }
+    expressionField_.encloseInBrackets();
 }
 
 } // namespace tavrix::ui

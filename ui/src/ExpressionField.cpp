@@ -3,6 +3,7 @@
 #include <QScopedValueRollback>
 #include <tavrix/ui/EntryFilter.hpp>
 #include <tavrix/ui/ExpressionField.hpp>
+#include <utility>
 
 namespace tavrix::ui {
 
@@ -28,9 +29,12 @@ bool IsCaretKey(const QKeyEvent& event) {
     }
 }
 
-bool IsPlainDelete(const QKeyEvent& event) {
-    return event.key() == Qt::Key_Delete &&
-           (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+bool IsPlain(const QKeyEvent& event, Qt::Key key) {
+    return event.key() == key && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+int Length(const QString& text) {
+    return static_cast<int>(text.size());
 }
 
 } // namespace
@@ -45,14 +49,41 @@ ExpressionField::ExpressionField(QWidget* parent) : QLineEdit(parent) {
     setDragEnabled(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!writing_) {
-            emit changed();
-        }
-    });
+    connect(this, &QLineEdit::textChanged, this, &ExpressionField::onTextChanged);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &ExpressionField::onCaretMoved);
+    connect(this, &QLineEdit::selectionChanged, this, &ExpressionField::onCaretMoved);
+}
+
+void ExpressionField::onTextChanged() {
+    if (!editing_) {
+        autoPairs_.forgetAll();
+        rootBracket_.reset();
+    }
+    if (!writing_) {
+        emit changed();
+    }
+}
+
+void ExpressionField::onCaretMoved() {
+    // The caret at 0 inside a whole-text write, and the steps of an edit, do not count.
+    if (editing_ || writing_) {
+        return;
+    }
+    rootBracket_.reset();
+    settlePairs();
+}
+
+void ExpressionField::settlePairs() {
+    autoPairs_.keepAround(caret());
 }
 
 bool ExpressionField::assignText(const QString& text) {
+    autoPairs_.forgetAll();
+    rootBracket_.reset();
+    return writeWholeText(text);
+}
+
+bool ExpressionField::writeWholeText(const QString& text) {
     if (text.size() > maxLength()) {
         return false;
     }
@@ -65,12 +96,29 @@ bool ExpressionField::assignText(const QString& text) {
     return true;
 }
 
-void ExpressionField::replaceSelection(const QString& text) {
+std::pair<int, int> ExpressionField::selectedRange() const {
+    return hasSelectedText() ? std::pair(selectionStart(), selectionLength())
+                             : std::pair(cursorPosition(), 0);
+}
+
+void ExpressionField::knownEdit(int at, int removed, const std::function<void()>& write) {
+    const int before = Length(text());
     {
+        const QScopedValueRollback guard(editing_, true);
+        rootBracket_.reset();
+        write();
+    }
+    autoPairs_.replaced(at, removed, Length(text()) - before + removed);
+}
+
+void ExpressionField::replaceSelection(const QString& text) {
+    const auto [at, removed] = selectedRange();
+    knownEdit(at, removed, [this, &text] {
         const QScopedValueRollback guard(writing_, true);
         insert(text);
-    }
+    });
     emit changed();
+    settlePairs();
 }
 
 int ExpressionField::caret() const {
@@ -93,12 +141,18 @@ bool ExpressionField::event(QEvent* event) {
 
 void ExpressionField::keyPressEvent(QKeyEvent* event) {
     if (IsCaretKey(*event)) {
+        rootBracket_.reset();
         QLineEdit::keyPressEvent(event);
         return;
     }
-    if (IsPlainDelete(*event)) {
-        del();
+    if (IsPlain(*event, Qt::Key_Delete)) {
         event->accept();
+        typeDelete();
+        return;
+    }
+    if (IsPlain(*event, Qt::Key_Escape)) {
+        event->accept();
+        typeEscape();
         return;
     }
     const auto typed = TypedCharacter(event->key(), event->modifiers(), event->text());
@@ -113,24 +167,30 @@ void ExpressionField::keyPressEvent(QKeyEvent* event) {
 }
 
 void ExpressionField::typeCharacter(QChar typed) {
+    const std::optional<int> rootBracket = std::exchange(rootBracket_, std::nullopt);
+    if ((typed == u'(' && isRootsOwnBracket(rootBracket)) ||
+        (typed == u')' && stepOverClosingBracket()) ||
+        (typed == kBackspaceCode && deleteEmptyPair())) {
+        return;
+    }
     switch (DecideKeystroke(typed, caret(), text().size())) {
     case Keystroke::InsertRoot:
-        insertAtCaret(kRootInsertion.toString(), CaretAdvance(kRootInsertion));
+        insertRoot();
         break;
     case Keystroke::AppendBrackets:
         appendBrackets();
         break;
     case Keystroke::Enter:
-        emit enterPressed();
+        emit calculationAsked();
         break;
     case Keystroke::TypePlus:
-        insert(QStringLiteral("+"));
+        typeIntoField(QStringLiteral("+"));
         break;
     case Keystroke::Pass:
         if (typed == kBackspaceCode) {
-            backspace();
+            typeBackspace();
         } else {
-            insert(QString(typed));
+            typeIntoField(QString(typed));
         }
         break;
     case Keystroke::Cancel:
@@ -138,17 +198,132 @@ void ExpressionField::typeCharacter(QChar typed) {
     }
 }
 
-void ExpressionField::insertAtCaret(const QString& inserted, int caretAdvance) {
-    const int at = caret();
-    const QString current = text();
-    if (assignText(current.left(at) + inserted + current.mid(at))) {
-        setCaret(at + caretAdvance);
+void ExpressionField::typeIntoField(const QString& typed) {
+    const auto [at, removed] = selectedRange();
+    knownEdit(at, removed, [this, &typed] { insert(typed); });
+    settlePairs();
+}
+
+void ExpressionField::typeBackspace() {
+    auto [at, removed] = selectedRange();
+    if (removed == 0 && at > 0) {
+        at -= 1;
+        removed = 1;
+    }
+    knownEdit(at, removed, [this] { backspace(); });
+    settlePairs();
+}
+
+void ExpressionField::typeDelete() {
+    rootBracket_.reset();
+    auto [at, removed] = selectedRange();
+    if (removed == 0 && at < Length(text())) {
+        removed = 1;
+    }
+    knownEdit(at, removed, [this] { del(); });
+    settlePairs();
+}
+
+void ExpressionField::typeEscape() {
+    rootBracket_.reset();
+    if (!text().isEmpty()) {
+        assignText(QString());
     }
 }
 
-void ExpressionField::appendBrackets() {
+void ExpressionField::enterKeypadKey(QChar key) {
+    const std::optional<int> rootBracket = std::exchange(rootBracket_, std::nullopt);
+    if (key == u'=') {
+        emit calculationAsked();
+        return;
+    }
+    if ((key == u'(' && isRootsOwnBracket(rootBracket)) ||
+        (key == u')' && stepOverClosingBracket())) {
+        return;
+    }
+    if (key == u'K') {
+        insertRoot();
+        return;
+    }
+    insertAtCaret(QString(key), 1);
+    settlePairs();
+}
+
+bool ExpressionField::isRootsOwnBracket(std::optional<int> rootBracket) const {
+    return rootBracket && !hasSelectedText() && caret() == *rootBracket + 1 &&
+           autoPairs_.openingAt(*rootBracket);
+}
+
+bool ExpressionField::stepOverClosingBracket() {
+    if (hasSelectedText() || !autoPairs_.closingAt(caret())) {
+        return false;
+    }
+    {
+        const QScopedValueRollback guard(editing_, true);
+        setCaret(caret() + 1);
+    }
+    settlePairs();
+    return true;
+}
+
+bool ExpressionField::deleteEmptyPair() {
     const int at = caret();
-    if (assignText(text() + QStringLiteral("()"))) {
+    const auto pair = autoPairs_.closingAt(at);
+    if (hasSelectedText() || !pair || pair->open != at - 1) {
+        return false;
+    }
+    knownEdit(pair->open, 2, [this, pair] {
+        setSelection(pair->open, 2);
+        del();
+    });
+    settlePairs();
+    return true;
+}
+
+void ExpressionField::insertRoot() {
+    const int at = caret();
+    if (insertAtCaret(kRootInsertion.toString(), 2)) {
+        autoPairs_.add({at + 1, at + 2});
+        rootBracket_ = at + 1;
+    }
+    settlePairs();
+}
+
+void ExpressionField::appendBrackets() {
+    const int end = Length(text());
+    bool written = false;
+    knownEdit(end, 0, [this, end, &written] {
+        written = writeWholeText(text() + QStringLiteral("()"));
+        if (written) {
+            setCaret(end + 1);
+        }
+    });
+    if (written) {
+        autoPairs_.add({end, end + 1});
+    }
+    settlePairs();
+}
+
+bool ExpressionField::insertAtCaret(const QString& inserted, int caretAdvance) {
+    const int at = caret();
+    bool written = false;
+    knownEdit(at, 0, [this, &inserted, caretAdvance, at, &written] {
+        const QString current = text();
+        written = writeWholeText(current.left(at) + inserted + current.mid(at));
+        if (written) {
+            setCaret(at + caretAdvance);
+        }
+    });
+    return written;
+}
+
+void ExpressionField::encloseInBrackets() {
+    if (text().isEmpty()) {
+        appendBrackets();
+        return;
+    }
+    const int at = caret();
+    if (assignText(QStringLiteral("(") + text() + QStringLiteral(")"))) {
         setCaret(at + 1);
     }
 }

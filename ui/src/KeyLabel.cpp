@@ -1,27 +1,39 @@
+#include "AccessibleControls.hpp"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <tavrix/ui/KeyLabel.hpp>
 
 namespace tavrix::ui {
 
-KeyLabel::KeyLabel(int index, const QString& caption, QWidget* parent)
+KeyLabel::KeyLabel(int index, const QString& caption, const QString& name, QWidget* parent)
     : QLabel(caption, parent), index_(index) {
+    InstallAccessibleControls();
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
     setObjectName(QStringLiteral("Knopka%1").arg(index));
-    setAccessibleName(caption.trimmed());
+    setAccessibleName(name);
 }
 
-void KeyLabel::setFace(const QColor& colour) {
+void KeyLabel::setFace(const QColor& background, const QColor& text) {
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, colour);
+    colours.setColor(QPalette::Window, background);
+    colours.setColor(QPalette::WindowText, text);
     setPalette(colours);
 }
 
 QColor KeyLabel::face() const {
     return palette().color(QPalette::Window);
+}
+
+QColor KeyLabel::textColour() const {
+    return palette().color(QPalette::WindowText);
+}
+
+void KeyLabel::activate() {
+    emit activated(index_);
 }
 
 void KeyLabel::mousePressEvent(QMouseEvent* event) {

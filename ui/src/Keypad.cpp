@@ -4,32 +4,72 @@
 
 namespace tavrix::ui {
 
+namespace {
+
+void SetFace(KeyLabel& key, const KeyFace& face) {
+    key.setFace(face.background, face.text);
+}
+
+} // namespace
+
 KeyColours KeyColours::fromPalettes(const QPalette& menu, const QPalette& buttons) {
-    return KeyColours{menu.color(QPalette::Window), QColor(192, 255, 192),
-                      buttons.color(QPalette::Button)};
+    // The light green is fixed, so its sign is dark on every palette.
+    return KeyColours{{menu.color(QPalette::Window), menu.color(QPalette::WindowText)},
+                      {QColor(192, 255, 192), QColor(Qt::black)},
+                      {buttons.color(QPalette::Button), buttons.color(QPalette::ButtonText)}};
+}
+
+QString KeyName(int index) {
+    switch (kKeypadText[index].unicode()) {
+    case u',':
+        return QStringLiteral("Запятая");
+    case u'+':
+        return QStringLiteral("Плюс");
+    case u'-':
+        return QStringLiteral("Минус");
+    case u'*':
+        return QStringLiteral("Умножить");
+    case u'/':
+        return QStringLiteral("Разделить");
+    case u'\\':
+        return QStringLiteral("Целочисленное деление");
+    case u'^':
+        return QStringLiteral("Степень");
+    case u'K':
+        return QStringLiteral("Квадратный корень");
+    case u'(':
+        return QStringLiteral("Открывающая скобка");
+    case u')':
+        return QStringLiteral("Закрывающая скобка");
+    case u'=':
+        return QStringLiteral("Вычислить");
+    default:
+        return QString(kKeypadText[index]);
+    }
 }
 
 Keypad::Keypad(QWidget& parent, int dpi, KeyColours colours) : QObject(&parent), colours_(colours) {
     const QFont font = layout::KeyFont();
     for (int index = 0; index < kKeyCount; ++index) {
-        auto* key = new KeyLabel(index, layout::KeyCaption(index), &parent);
+        auto* key = new KeyLabel(index, layout::KeyCaption(index), KeyName(index), &parent);
         key->setFont(font);
         key->setGeometry(layout::ToPixels(layout::KeyPlace(index), dpi));
-        key->setFace(colours_.start);
+        SetFace(*key, colours_.start);
         connect(key, &KeyLabel::pressed, this, &Keypad::press);
         connect(key, &KeyLabel::released, this, &Keypad::release);
+        connect(key, &KeyLabel::activated, this, &Keypad::keyEntered);
         keypadKeys_[static_cast<std::size_t>(index)] = key;
     }
 }
 
 void Keypad::press(int index) {
-    key(index).setFace(colours_.pressed);
+    SetFace(key(index), colours_.pressed);
     pressedKey_ = index;
 }
 
 void Keypad::release(int index) {
-    emit keyReleased(index);
-    key(pressedKey_).setFace(colours_.released);
+    emit keyEntered(index);
+    SetFace(key(pressedKey_), colours_.released);
 }
 
 } // namespace tavrix::ui

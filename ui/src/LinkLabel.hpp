@@ -1,6 +1,7 @@
 #pragma once
 // A label that acts as a link: it reports a click (press and release of the left button over
-// it) and leaves what the click means to its owner.
+// it), and Space or Enter while it has the focus, and leaves what they mean to its owner. Tab
+// reaches it; assistive tools see a link whose Press does the same.
 
 #include <QLabel>
 
@@ -12,12 +13,17 @@ class LinkLabel final : public QLabel {
 public:
     explicit LinkLabel(const QString& text, QWidget* parent = nullptr);
 
+    /// The link followed without the mouse.
+    void activate();
+
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

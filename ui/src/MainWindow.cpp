@@ -1,3 +1,4 @@
+#include "EnterPressGate.hpp"
 #include "RunApplier.hpp"
 #include "WaitCursor.hpp"
 
@@ -16,6 +17,7 @@
 #include <tavrix/platform/DocumentOpener.hpp>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/ui/Contrast.hpp>
 #include <tavrix/ui/EditCommands.hpp>
 #include <tavrix/ui/EntryFilter.hpp>
 #include <tavrix/ui/ExpressionField.hpp>
@@ -77,6 +79,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
         *client, logicalDpiY(),
         KeyColours::fromPalettes(QApplication::palette("QMenu"), QApplication::palette()));
     menus_ = BuildMenus(*menuBar());
+    // The selection of the field, the lists and the menus, readable on every palette.
+    setPalette(ReadableSelection(palette()));
     commands_ =
         std::make_unique<EditCommands>(*controls_.expressionField, history_, services_.clipboard);
     connectEntry();
@@ -103,15 +107,17 @@ void MainWindow::placeOnScreen() {
 void MainWindow::connectEntry() {
     ExpressionField* field = controls_.expressionField;
     connect(field, &ExpressionField::changed, this, &MainWindow::onExpressionChanged);
-    connect(field, &ExpressionField::enterPressed, this, &MainWindow::calculateIfEdited);
+    connect(field, &ExpressionField::calculationAsked, this, &MainWindow::calculateIfEdited);
     connect(field, &QWidget::customContextMenuRequested, this, &MainWindow::showFieldMenu);
-    connect(controls_.keypad, &Keypad::keyReleased, this, &MainWindow::onKeyReleased);
+    connect(controls_.keypad, &Keypad::keyEntered, this, &MainWindow::onKeyReleased);
 }
 
 void MainWindow::connectLists() {
     StepListView* remainders = controls_.remainderList;
     connect(remainders, &QAbstractItemView::doubleClicked, this, &MainWindow::loadRemainder);
     connect(remainders, &StepListView::enterReleased, this, &MainWindow::loadRemainder);
+    // One load per press of Enter in the list, however long the key is held.
+    new EnterPressGate(*remainders);
 }
 
 void MainWindow::connectEditMenu() {
@@ -149,12 +155,7 @@ void MainWindow::onExpressionChanged() {
 }
 
 void MainWindow::onKeyReleased(int index) {
-    if (index == kEqualsKey) {
-        calculateIfEdited();
-        return;
-    }
-    const QString inserted = KeypadInsertion(index);
-    controls_.expressionField->insertAtCaret(inserted, CaretAdvance(inserted));
+    controls_.expressionField->enterKeypadKey(kKeypadText[index]);
 }
 
 void MainWindow::calculateIfEdited() {
@@ -184,7 +185,8 @@ void MainWindow::showInternalError() {
 void MainWindow::loadRemainder() {
     // With no line selected there is nothing to load, and the field stays as it was.
     if (const auto line = controls_.remainderList->selectedLine()) {
-        controls_.expressionField->assignText(RemainderOf(*line));
+        controls_.expressionField->assignText(
+            FromUtf8(engine::RemainderExpression(platform::ToUtf8(*line))));
     }
 }
 
@@ -217,6 +219,7 @@ void MainWindow::refreshBeforeShortcut(const QKeyEvent& key) {
 
 void MainWindow::showFieldMenu(const QPoint& position) {
     QMenu menu(this);
+    menu.setAttribute(Qt::WA_WindowPropagation);
     menu.addActions({menus_.undo, menus_.redo});
     menu.addSeparator();
     menu.addActions({menus_.copy, menus_.paste, menus_.deleteSelection});

@@ -14,8 +14,9 @@
 
 namespace tavrix::ui {
 
-/// What key index i of the keypad stands for: the character at i of this text.
-inline constexpr QStringView kKeypadText = u"0123456789,+-*/\\^K()";
+/// What key index i of the keypad stands for: the character at i of this text. "K" inserts
+/// "K()", and "=" calculates instead of inserting.
+inline constexpr QStringView kKeypadText = u"0123456789,+-*/\\^K()=";
 
 /// The keypad key that calculates instead of inserting.
 inline constexpr int kEqualsKey = 20;
@@ -30,7 +31,9 @@ bool IsAccepted(QChar c);
 /// K, k and the Cyrillic Л, л (the letter on the K key of a Russian keyboard).
 bool IsTypedRootLetter(QChar c);
 
-/// Clipboard text cut down to what the field admits: K, k, К, к become K, every other
+/// Clipboard text cut down to what the field admits. Blanks go first. "." becomes ",", the
+/// minus sign and the en dash "-", "×" and "·" "*", "÷" and ":" "/". K, k, К, к become K.
+/// A number's exponent stays, as "E" with its sign ("1e5" becomes "1E+5"). Every other
 /// character outside the accepted set is dropped.
 QString FilterPasted(QStringView clipboardText);
 
@@ -53,17 +56,8 @@ Keystroke DecideKeystroke(QChar typed, qsizetype caret, qsizetype textLength);
 /// The character a key event types, as the field's keystroke filter sees it, or nothing for
 /// keys that type no character (arrows, Home, End, Delete, function keys, Alt combinations).
 /// Ctrl with a letter types its control character, which the filter then cancels; the
-/// numeric keypad's decimal key types "," whatever the keyboard layout.
+/// numeric keypad's decimal key types "," whatever the keyboard layout, and so does a typed
+/// ".".
 std::optional<QChar> TypedCharacter(int key, Qt::KeyboardModifiers modifiers, QStringView text);
-
-/// The text key index 0..19 inserts; empty for the "=" key and for indexes out of range.
-QString KeypadInsertion(int index);
-
-/// How far the caret moves past a keypad insertion: into the brackets of "K()", else after it.
-int CaretAdvance(QStringView inserted);
-
-/// The expression carried by a line of the remainder list: everything after the first ")"
-/// and the one blank that follows it. Empty when the line holds nothing after that.
-QString RemainderOf(QStringView line);
 
 } // namespace tavrix::ui

@@ -1,8 +1,8 @@
 #pragma once
 // The 21 keys of the keypad (object names "Knopka0" to "Knopka20") in their three rows, with the
 // colours that show a press: light green from press to release, then the button face. What a
-// released key does is up to the window, which gets keyReleased() before the pressed key's colour
-// is put back.
+// key enters is up to the window, which gets keyEntered() on a release, before the pressed key's
+// colour is put back, and on an assistive tool's Press, which changes no colour.
 
 #include <QColor>
 #include <QObject>
@@ -14,13 +14,22 @@ class QPalette;
 
 namespace tavrix::ui {
 
+/// A key's background with the colour its sign is drawn in.
+struct KeyFace {
+    QColor background;
+    QColor text;
+};
+
 struct KeyColours {
-    QColor start;    ///< before a key's first press: the system menu colour
-    QColor pressed;  ///< from press to release
-    QColor released; ///< after a release: the button face
+    KeyFace start;    ///< before a key's first press: the system menu colour
+    KeyFace pressed;  ///< from press to release: light green, whatever the palette
+    KeyFace released; ///< after a release: the button face
 
     static KeyColours fromPalettes(const QPalette& menu, const QPalette& buttons);
 };
+
+/// What a screen reader says for key index 0..20: the digit, or the sign's name.
+QString KeyName(int index);
 
 class Keypad final : public QObject {
     Q_OBJECT
@@ -33,7 +42,7 @@ public:
     int pressedKey() const { return pressedKey_; }
 
 signals:
-    void keyReleased(int index);
+    void keyEntered(int index);
 
 private:
     void press(int index);

@@ -2,6 +2,13 @@
 // The main window's menu bar: "Выход", "Правка" with the edit commands, "Справка" with help
 // and About. Only the entries are built here; the window connects what they do. Each entry
 // keeps its object name ("Exit", "EditUndo", "EditSkopki", "EditPrimerOtvet", "HelpAbout", …).
+//
+// Every title and entry has a mnemonic, a letter of its Russian caption that is unique within
+// its menu (and within the field's context menu, which shows the Edit menu's entries):
+//   menu bar: В Выход, П Правка, С Справка;
+//   Правка: О Отменить, П Повторить, К Копировать, В Вставить, У Удалить, Д Выделить всё,
+//           С Взять пример в скобки, З Заменять пример ответом;
+//   Справка: В Вызов справки, О О программе.
 
 #include <array>
 #include <tavrix/ui/EditCommands.hpp>

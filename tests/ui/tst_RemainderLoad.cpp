@@ -1,0 +1,182 @@
+// Going on from a step: loading a remainder into the field by a double-click or by Enter in
+// the remainder list, as the engine reads the line, once for each press of Enter.
+
+#include "FormFixture.hpp"
+
+#include <QKeyEvent>
+#include <tavrix/ui/StepListModel.hpp>
+
+using namespace tavrix::ui;
+using namespace tavrix::ui::testing;
+
+class RemainderLoadTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void doubleClickLoadsTheRemainder_data();
+    void doubleClickLoadsTheRemainder();
+    void rootStepRemainderLoadsAndCalculates();
+    void enterInTheListLoadsOncePerPress();
+    void heldEnterLoadsOnce();
+    void enterPressedElsewhereLoadsNothing();
+    void loadIsRecordedAndUndone();
+    void loadWithoutASelectedLineDoesNothing();
+    void loadForgetsTheFieldsOwnBrackets();
+
+private:
+    void fill(std::vector<std::string> lines) const {
+        static_cast<StepListModel*>(form_->list("DirPr").model())->append(std::move(lines));
+    }
+    void sendEnter(QEvent::Type type, bool autoRepeat) const {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), autoRepeat);
+        QApplication::sendEvent(&form_->list("DirPr"), &key);
+    }
+};
+
+void RemainderLoadTest::doubleClickLoadsTheRemainder_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("loaded");
+
+    QTest::newRow("step 3") << " 3) 2+12"
+                            << "2+12";
+    QTest::newRow("step 12: only the label goes") << " 12) 5"
+                                                  << "5";
+    QTest::newRow("brackets of its own") << " 1) (3+4)*2"
+                                         << "(3+4)*2";
+    QTest::newRow("after a root step: no blank") << " 1)  4+1"
+                                                 << "4+1";
+    QTest::newRow("an exponent") << " 2) 1E-05*3"
+                                 << "1E-05*3";
+}
+
+void RemainderLoadTest::doubleClickLoadsTheRemainder() {
+    QFETCH(QString, line);
+    fill({" 1) 0", line.toStdString()});
+    form_->type(QStringLiteral("9"));
+    StepListView& remainders = form_->list("DirPr");
+    const QPoint at = remainders.visualRect(remainders.model()->index(1, 0)).center();
+
+    // A double-click, as the window system delivers it: a click, then the double-click.
+    QTest::mouseClick(remainders.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(remainders.viewport(), Qt::LeftButton, {}, at);
+
+    QTEST(form_->expressionField().text(), "loaded");
+    QCOMPARE(form_->expressionField().caret(), 0);
+    QCOMPARE(QApplication::focusWidget(), &remainders);
+}
+
+void RemainderLoadTest::rootStepRemainderLoadsAndCalculates() {
+    form_->window().setReplaceWithAnswer(false);
+    form_->expressionField().assignText(QStringLiteral("K(16)+1"));
+    form_->pressEnter();
+    QCOMPARE(form_->lines("DirPr").front(), QStringLiteral(" 1)  4+1"));
+
+    form_->selectLine("DirPr", 0);
+    QTest::keyClick(&form_->list("DirPr"), Qt::Key_Return);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("4+1"));
+
+    form_->clickKey(kEqualsKey);
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 5"));
+}
+
+void RemainderLoadTest::enterInTheListLoadsOncePerPress() {
+    fill({" 1) 2+12", " 2) 14"});
+    form_->selectLine("DirPr", 0);
+    StepListView& remainders = form_->list("DirPr");
+    const int recorded = form_->history().position();
+
+    QTest::keyClick(&remainders, Qt::Key_Return);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
+    QCOMPARE(form_->history().editState(), EditState::Edited);
+    QCOMPARE(form_->history().position(), recorded + 1);
+
+    form_->expressionField().assignText(QStringLiteral("x"));
+    QTest::keyClick(&remainders, Qt::Key_Escape);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("x")); // other keys do nothing
+    QTest::keyClick(&remainders, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
+    QCOMPARE(QApplication::focusWidget(), &remainders);
+}
+
+void RemainderLoadTest::heldEnterLoadsOnce() {
+    fill({" 1) 2+12"});
+    form_->selectLine("DirPr", 0);
+    const int recorded = form_->history().position();
+
+    // A held key: the press, then auto-repeated releases and presses, then the last release.
+    sendEnter(QEvent::KeyPress, false);
+    for (int repeat = 0; repeat < 30; ++repeat) {
+        sendEnter(QEvent::KeyRelease, true);
+        sendEnter(QEvent::KeyPress, true);
+    }
+    sendEnter(QEvent::KeyRelease, false);
+
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
+    QCOMPARE(form_->history().position(), recorded + 1);
+}
+
+void RemainderLoadTest::enterPressedElsewhereLoadsNothing() {
+    form_->window().setReplaceWithAnswer(false);
+    form_->type(QStringLiteral("5"));
+    // The press goes to the field (as it could go to a box that closes on it); the release
+    // comes up in the list, which has the focus by then.
+    QTest::keyPress(&form_->expressionField(), Qt::Key_Return);
+    fill({" 1) 2+12"});
+    form_->selectLine("DirPr", 0);
+    QCOMPARE(QApplication::focusWidget(), &form_->list("DirPr"));
+    const int recorded = form_->history().position();
+    sendEnter(QEvent::KeyRelease, false);
+
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("5"));
+    QCOMPARE(form_->history().position(), recorded);
+
+    // A press the list had before it lost the focus does not count either.
+    sendEnter(QEvent::KeyPress, false);
+    form_->expressionField().setFocus();
+    form_->list("DirPr").setFocus();
+    sendEnter(QEvent::KeyRelease, false);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("5"));
+}
+
+void RemainderLoadTest::loadIsRecordedAndUndone() {
+    fill({" 1) 2+12"});
+    form_->type(QStringLiteral("7-1"));
+    form_->selectLine("DirPr", 0);
+    QTest::keyClick(&form_->list("DirPr"), Qt::Key_Return);
+    QCOMPARE(form_->history().slot(form_->history().position()).text, QStringLiteral("2+12"));
+
+    QVERIFY(form_->choose("EditUndo"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("7-1"));
+}
+
+void RemainderLoadTest::loadWithoutASelectedLineDoesNothing() {
+    form_->type(QStringLiteral("5"));
+    const int recorded = form_->history().position();
+    StepListView& remainders = form_->list("DirPr");
+    remainders.setFocus();
+    QTest::keyClick(&remainders, Qt::Key_Return);
+
+    fill({" 1) 2+12"});
+    remainders.clearSelection();
+    QTest::keyClick(&remainders, Qt::Key_Return);
+
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("5"));
+    QCOMPARE(form_->history().position(), recorded);
+}
+
+void RemainderLoadTest::loadForgetsTheFieldsOwnBrackets() {
+    fill({" 1) (5)"});
+    form_->type(QStringLiteral("(2")); // "(2)", with the field's own ")"
+    form_->selectLine("DirPr", 0);
+    QTest::keyClick(&form_->list("DirPr"), Qt::Key_Return);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("(5)"));
+
+    // The loaded ")" stands where the field's own stood, but it is not the field's.
+    form_->expressionField().setFocus();
+    form_->expressionField().setCaret(2);
+    form_->type(QStringLiteral(")"));
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("(5))"));
+}
+
+QTEST_MAIN(RemainderLoadTest)
+#include "tst_RemainderLoad.moc"

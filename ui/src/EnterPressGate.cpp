@@ -1,0 +1,46 @@
+#include "EnterPressGate.hpp"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace tavrix::ui {
+
+namespace {
+
+bool IsEnter(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+EnterPressGate::EnterPressGate(QWidget& widget) : QObject(&widget) {
+    widget.installEventFilter(this);
+}
+
+bool EnterPressGate::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (const auto& key = static_cast<const QKeyEvent&>(*event);
+            IsEnter(key) && !key.isAutoRepeat()) {
+            pressed_ = true;
+        }
+        break;
+    case QEvent::KeyRelease:
+        if (const auto& key = static_cast<const QKeyEvent&>(*event); IsEnter(key)) {
+            if (key.isAutoRepeat() || !pressed_) {
+                event->accept();
+                return true;
+            }
+            pressed_ = false;
+        }
+        break;
+    case QEvent::FocusOut:
+        pressed_ = false;
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tavrix::ui
