@@ -9,8 +9,11 @@
 #include <QMenu>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <tavrix/engine/Calculate.hpp>
 #include <tavrix/platform/Clipboard.hpp>
 #include <tavrix/platform/Dialogs.hpp>
 #include <tavrix/platform/DocumentOpener.hpp>
@@ -109,6 +112,8 @@ public:
     FakeDialogs dialogs;
     FakeOpener opener;
     FakeClipboard clipboard;
+    /// When set, Enter and "=" run this instead of the engine.
+    std::function<void(std::string_view expression, engine::LineSink& sink)> scriptedRun;
     /// What the closing question answers: true lets the window close.
     bool allowClose = true;
     int closeQuestions = 0;

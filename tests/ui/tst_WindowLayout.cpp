@@ -62,7 +62,8 @@ void WindowLayoutTest::controls() {
     QVERIFY(control);
     QCOMPARE(control->geometry(),
              QRect(px(twips.x()), px(twips.y()), px(twips.width()), px(twips.height())));
-    QVERIFY(!control->accessibleName().isEmpty());
+    // The answer line is named by its text, so that a screen reader speaks each answer.
+    QCOMPARE(control->accessibleName().isEmpty(), name == u"Otvet");
 }
 
 void WindowLayoutTest::headingsAndFonts() {

@@ -1,3 +1,4 @@
+#include "MirroredLists.hpp"
 #include "RunApplier.hpp"
 #include "WaitCursor.hpp"
 
@@ -14,6 +15,7 @@
 #include <tavrix/platform/DocumentOpener.hpp>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/ui/AnswerLine.hpp>
 #include <tavrix/ui/EditCommands.hpp>
 #include <tavrix/ui/EntryFilter.hpp>
 #include <tavrix/ui/ExpressionField.hpp>
@@ -77,6 +79,7 @@ void MainWindow::connectLists() {
     StepListView* remainders = controls_.remainderList;
     connect(remainders, &QAbstractItemView::doubleClicked, this, &MainWindow::loadRemainder);
     connect(remainders, &StepListView::enterReleased, this, &MainWindow::loadRemainder);
+    MirrorLists(*controls_.actionList, *remainders);
 }
 
 void MainWindow::connectEditMenu() {
@@ -129,7 +132,6 @@ void MainWindow::calculateIfEdited() {
 }
 
 void MainWindow::runCalculation() {
-    engine::CalcRun run = engine::Calculate(platform::ToUtf8(controls_.expressionField->text()));
     const RunTargets targets{.expressionField = *controls_.expressionField,
                              .answerLine = *controls_.answerLine,
                              .actions = *controls_.actions,
@@ -138,7 +140,9 @@ void MainWindow::runCalculation() {
                              .remainderList = *controls_.remainderList,
                              .history = history_,
                              .showInternalError = [this] { showInternalError(); }};
-    ApplyRun(std::move(run), targets, replaceWithAnswer_);
+    std::string expression = platform::ToUtf8(controls_.expressionField->text());
+    RunApplier applier(targets, expression, replaceWithAnswer_);
+    services_.calculate(expression, applier);
 }
 
 void MainWindow::showInternalError() {
