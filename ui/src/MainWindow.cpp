@@ -1,3 +1,4 @@
+#include "CopyCommands.hpp"
 #include "MirroredLists.hpp"
 #include "RunApplier.hpp"
 #include "WaitCursor.hpp"
@@ -46,6 +47,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     menus_ = BuildMenus(*menuBar());
     commands_ =
         std::make_unique<EditCommands>(*controls_.expressionField, history_, services_.clipboard);
+    listedRun_ = std::make_unique<ListedRun>();
+    copying_ = std::make_unique<CopyCommands>(controls_, *listedRun_, services_.clipboard, *this);
     connectEntry();
     connectLists();
     connectEditMenu();
@@ -80,6 +83,13 @@ void MainWindow::connectLists() {
     connect(remainders, &QAbstractItemView::doubleClicked, this, &MainWindow::loadRemainder);
     connect(remainders, &StepListView::enterReleased, this, &MainWindow::loadRemainder);
     MirrorLists(*controls_.actionList, *remainders);
+    CopyCommands* copying = copying_.get();
+    for (StepListView* list : {controls_.actionList, remainders}) {
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [copying, list](const QPoint& at) { copying->showListMenu(*list, at); });
+    }
+    connect(controls_.answerLine, &QWidget::customContextMenuRequested, this,
+            [copying](const QPoint& at) { copying->showAnswerMenu(at); });
 }
 
 void MainWindow::connectEditMenu() {
@@ -87,7 +97,8 @@ void MainWindow::connectEditMenu() {
     connect(menus_.editMenu, &QMenu::aboutToShow, this, &MainWindow::refreshEditMenu);
     connect(menus_.undo, &QAction::triggered, this, [commands] { commands->undo(); });
     connect(menus_.redo, &QAction::triggered, this, [commands] { commands->redo(); });
-    connect(menus_.copy, &QAction::triggered, this, [commands] { commands->copy(); });
+    // Copy takes a step list's line as well as the field's selection.
+    connect(menus_.copy, &QAction::triggered, this, [this] { copying_->copy(); });
     connect(menus_.paste, &QAction::triggered, this, [commands] { commands->paste(); });
     connect(menus_.deleteSelection, &QAction::triggered, this, &MainWindow::deleteInActiveControl);
     connect(menus_.selectAll, &QAction::triggered, this, [commands] { commands->selectAll(); });
@@ -139,6 +150,7 @@ void MainWindow::runCalculation() {
                              .actionList = *controls_.actionList,
                              .remainderList = *controls_.remainderList,
                              .history = history_,
+                             .listedRun = *listedRun_,
                              .showInternalError = [this] { showInternalError(); }};
     std::string expression = platform::ToUtf8(controls_.expressionField->text());
     RunApplier applier(targets, expression, replaceWithAnswer_);
@@ -159,8 +171,12 @@ void MainWindow::loadRemainder() {
 
 void MainWindow::refreshEditMenu() {
     for (const auto& [gate, entry] : menus_.gatedEntries()) {
-        entry->setEnabled(commands_->isEnabled(gate));
+        entry->setEnabled(isEntryEnabled(gate));
     }
+}
+
+bool MainWindow::isEntryEnabled(GatedEntry entry) const {
+    return entry == GatedEntry::Copy ? copying_->canCopy() : commands_->isEnabled(entry);
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -179,7 +195,7 @@ void MainWindow::refreshBeforeShortcut(const QKeyEvent& key) {
         QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
     for (const auto& [gate, entry] : menus_.gatedEntries()) {
         if (entry->shortcut() == pressed) {
-            entry->setEnabled(commands_->isEnabled(gate));
+            entry->setEnabled(isEntryEnabled(gate));
         }
     }
 }

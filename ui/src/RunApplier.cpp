@@ -21,6 +21,8 @@ void RunApplier::listsEmptied() {
     targets_.remainders.clear();
     targets_.actionList.setToolTip(QString());
     targets_.remainderList.setToolTip(QString());
+    targets_.listedRun.expression = std::move(expression_);
+    targets_.listedRun.answerLine.clear();
 }
 
 void RunApplier::action(std::string_view line) {
@@ -34,6 +36,9 @@ void RunApplier::remainder(std::string_view line) {
 void RunApplier::finished(const engine::RunEnd& end) {
     targets_.actions.publish();
     targets_.remainders.publish();
+    if (listsEmptied_) {
+        targets_.listedRun.answerLine = std::string(end.answerLine);
+    }
     switch (end.ending) {
     case engine::Ending::Check:
         targets_.answerLine.showText(FromUtf8(end.answerLine));

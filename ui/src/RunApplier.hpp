@@ -9,6 +9,8 @@
 // The edit state becomes Answered at the very end, after the field's write has set it to
 // Edited.
 
+#include "ListedRun.hpp"
+
 #include <functional>
 #include <string>
 #include <tavrix/engine/LineSink.hpp>
@@ -29,6 +31,8 @@ struct RunTargets {
     StepListView& actionList;
     StepListView& remainderList;
     EditHistory& history;
+    /// Which run the lists show; kept up to date for the solution.
+    ListedRun& listedRun;
     /// The modal internal-error box; returns when it is closed.
     std::function<void()> showInternalError;
 };

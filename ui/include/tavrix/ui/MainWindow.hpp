@@ -27,7 +27,9 @@
 
 namespace tavrix::ui {
 
+class CopyCommands;
 class EditCommands;
+struct ListedRun;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -64,6 +66,7 @@ private:
     void showInternalError();
     void loadRemainder();
     void refreshEditMenu();
+    bool isEntryEnabled(GatedEntry entry) const;
     void refreshBeforeShortcut(const QKeyEvent& key);
     void showFieldMenu(const QPoint& position);
     void deleteInActiveControl();
@@ -75,6 +78,8 @@ private:
     WindowMenus menus_;
     EditHistory history_;
     std::unique_ptr<EditCommands> commands_;
+    std::unique_ptr<ListedRun> listedRun_;
+    std::unique_ptr<CopyCommands> copying_;
     bool replaceWithAnswer_ = false;
 };
 
