@@ -46,11 +46,14 @@ readonly RUN_PACKAGES=(
 
 # What the tests, the benchmark and the fuzzer add. libclang-rt-14-dev holds libFuzzer and the
 # sanitizer runtimes for clang; clang only recommends it. python3 runs the reference model
-# that the engine is compared with.
+# that the engine is compared with. The accessibility test runs on a virtual X display
+# (xvfb, with xauth for xvfb-run) in a session bus of its own (dbus-daemon's dbus-run-session,
+# dbus-bin's dbus-send), where at-spi2-core starts the accessibility bus.
 # shellcheck disable=SC2034 # used by test.sh
 readonly TEST_PACKAGES=(
     "${RUN_PACKAGES[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     python3
+    xvfb xauth dbus-daemon dbus-bin at-spi2-core
 )

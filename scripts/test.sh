@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tavrix every way CI does and runs every test:
-#   1. g++ with warnings as errors: all tests (Qt's under the offscreen platform);
+#   1. g++ with warnings as errors: all tests (Qt's under the offscreen platform, and the
+#      accessibility test on a virtual X display with the accessibility bus);
 #   2. AddressSanitizer and UndefinedBehaviorSanitizer: all tests again;
 #   3. clang with libFuzzer: the fuzz target for FUZZ_SECONDS (60) on a copy of the seeds;
 #   4. a short run of the benchmark on its small sizes, so that it cannot rot.
