@@ -51,6 +51,9 @@ readonly RUN_PACKAGES=(
 # which every Debian system has. The package check needs CPack's helpers (dpkg-dev for
 # dpkg-shlibdeps and dpkg-buildflags, file), readelf (binutils), man and lexgrog (man-db),
 # desktop-file-validate, appstreamcli and lintian.
+# The accessibility test runs on a virtual X display (xvfb, with xauth for xvfb-run) in a
+# session bus of its own (dbus-daemon's dbus-run-session, dbus-bin's dbus-send), where
+# at-spi2-core starts the accessibility bus.
 # shellcheck disable=SC2034 # used by test.sh
 readonly TEST_PACKAGES=(
     "${RUN_PACKAGES[@]}"
@@ -58,4 +61,5 @@ readonly TEST_PACKAGES=(
     clang libclang-rt-14-dev clang-tidy
     python3
     dpkg-dev file binutils man-db desktop-file-utils appstream lintian
+    xvfb xauth dbus-daemon dbus-bin at-spi2-core
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tavrix every way CI does and runs every test, with the presets of CMakePresets.json:
-#   1. dev: g++ with warnings as errors, all tests (Qt's under the offscreen platform);
+#   1. dev: g++ with warnings as errors, all tests (Qt's under the offscreen platform, and the
+#      accessibility test on a virtual X display with the accessibility bus);
 #   2. clang-tidy over every translation unit of the dev build, failing on any finding;
 #   3. asan: AddressSanitizer and UndefinedBehaviorSanitizer, all tests again;
 #   4. fuzz: clang with libFuzzer, the fuzz target for FUZZ_SECONDS (60) on a copy of the seeds;

@@ -37,6 +37,13 @@ Form::Form(bool replaceWithAnswer) {
                             [this](MainWindow&) {
                                 ++closeQuestions;
                                 return allowClose;
+                            },
+                            [this](std::string_view expression, engine::LineSink& sink) {
+                                if (scriptedRun) {
+                                    scriptedRun(expression, sink);
+                                } else {
+                                    engine::Calculate(expression, sink);
+                                }
                             }};
     window_ = std::make_unique<MainWindow>(std::move(services));
     window_->setReplaceWithAnswer(replaceWithAnswer);

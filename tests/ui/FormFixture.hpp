@@ -9,7 +9,10 @@
 #include <QMenu>
 #include <QStringList>
 #include <QTest>
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <tavrix/engine/Calculate.hpp>
 #include <tavrix/support/FakeClipboard.hpp>
 #include <tavrix/support/FakeDialogs.hpp>
 #include <tavrix/support/RecordingOpener.hpp>
@@ -68,6 +71,8 @@ public:
     FakeDialogs dialogs;
     RecordingOpener opener;
     FakeClipboard clipboard;
+    /// When set, Enter and "=" run this instead of the engine.
+    std::function<void(std::string_view expression, engine::LineSink& sink)> scriptedRun;
     /// What the closing question answers: true lets the window close.
     bool allowClose = true;
     int closeQuestions = 0;

@@ -1,5 +1,6 @@
-// The step list model: a batch of lines arrives as one insertion after the lines already
-// there, a reset empties it, and lines are shown as the UTF-8 text the engine wrote.
+// The step list model: lines stored during a run stay unseen until they are published as one
+// insertion after the lines already there, a reset empties it, and the view is given a long
+// line's two ends to elide, while the whole line stays the line's data.
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -9,66 +10,103 @@
 namespace tavrix::ui {
 namespace {
 
-TEST(StepListModel, AppendsABatchAsOneInsertionAfterTheExistingLines) {
+void Fill(StepListModel& model, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        model.store(line);
+    }
+    model.publish();
+}
+
+TEST(StepListModel, StoredLinesAppearOnlyWhenPublishedAsOneInsertion) {
     StepListModel model;
-    model.append({" 1) 3*4= 12"});
+    Fill(model, {" 1) 3*4= 12"});
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 
-    model.append({" 2) 2+12= 14", " 3) 14-1= 13"});
+    model.store(" 2) 2+12= 14");
+    model.store(" 3) 14-1= 13");
+    EXPECT_EQ(model.rowCount(), 1);
+    EXPECT_FALSE(model.data(model.index(1)).isValid());
+    EXPECT_EQ(inserted.count(), 0);
 
+    model.publish();
     ASSERT_EQ(inserted.count(), 1);
     EXPECT_EQ(inserted.at(0).at(1).toInt(), 1);
     EXPECT_EQ(inserted.at(0).at(2).toInt(), 2);
     ASSERT_EQ(model.rowCount(), 3);
     EXPECT_EQ(model.data(model.index(0)).toString(), Q(u" 1) 3*4= 12"));
     EXPECT_EQ(model.data(model.index(2)).toString(), Q(u" 3) 14-1= 13"));
+
+    model.publish();
+    EXPECT_EQ(inserted.count(), 1) << "nothing new, nothing announced";
 }
 
-TEST(StepListModel, AnEmptyBatchChangesNothing) {
+TEST(StepListModel, ClearEmptiesTheListThroughAResetUnpublishedLinesToo) {
     StepListModel model;
+    Fill(model, {" 1) 3*4= 12", " 2) 2+12= 14"});
+    model.store(" 3) 14-1= 13");
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-    model.append({});
+
+    model.clear();
+    model.publish();
+
+    EXPECT_EQ(reset.count(), 1);
     EXPECT_EQ(inserted.count(), 0);
     EXPECT_EQ(model.rowCount(), 0);
-}
-
-TEST(StepListModel, ClearEmptiesTheListThroughAReset) {
-    StepListModel model;
-    model.append({" 1) 3*4= 12", " 2) 2+12= 14"});
-    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
-    model.clear();
-    EXPECT_EQ(reset.count(), 1);
-    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_TRUE(model.lines().empty());
     EXPECT_FALSE(model.data(model.index(0)).isValid());
 }
 
 TEST(StepListModel, ShowsUtf8LinesOnlyAsTheirDisplayText) {
     StepListModel model;
-    model.append({"Квадратный корень из -4"});
+    Fill(model, {"Квадратный корень из -4"});
     const QModelIndex first = model.index(0);
     EXPECT_EQ(model.data(first).toString(), Q(u"Квадратный корень из -4"));
     EXPECT_FALSE(model.data(first, Qt::ToolTipRole).isValid())
-        << "the list's tooltip is the list's own, not one per line";
-    EXPECT_FALSE(model.data(model.index(1)).isValid());
+        << "the tooltips are the view's, not the model's";
 }
 
-TEST(StepListModel, LaysOutOnlyTheStartOfALongLineButKeepsItWhole) {
-    const std::string remainder = " 1) " + std::string(32000, '7');
-    std::string cyrillic(StepListModel::kShownLength - 1, ' ');
-    cyrillic += "жж"; // the first ж straddles the cut
+TEST(StepListModel, GivesTheViewALongLinesEndsButKeepsItWhole) {
+    const std::string remainder = " 1) " + std::string(32000, '7') + "+2";
     StepListModel model;
-    model.append({remainder, cyrillic});
+    Fill(model, {remainder});
 
     const QString shown = model.data(model.index(0)).toString();
-    EXPECT_EQ(shown.size(), static_cast<qsizetype>(StepListModel::kShownLength));
+    EXPECT_EQ(shown, ElisionText(remainder));
     EXPECT_TRUE(shown.startsWith(Q(u" 1) 777")));
+    EXPECT_TRUE(shown.endsWith(Q(u"777+2")));
     EXPECT_EQ(model.data(model.index(0), StepListModel::kLineRole).toString(),
               QString::fromStdString(remainder));
+}
 
-    const QString cut = model.data(model.index(1)).toString();
-    EXPECT_EQ(cut, QString(static_cast<qsizetype>(StepListModel::kShownLength - 1), u' '))
-        << "cut before the character, not through it";
-    EXPECT_EQ(model.data(model.index(1), StepListModel::kLineRole).toString().right(2), Q(u"жж"));
+TEST(ElisionText, KeepsLinesUpToBothEdgesWhole) {
+    const std::string edges(2 * kElisionEdge, '1');
+    EXPECT_EQ(ElisionText(" 1) 2+12"), Q(u" 1) 2+12"));
+    EXPECT_EQ(ElisionText(edges), QString::fromStdString(edges));
+    EXPECT_EQ(ElisionText(""), QString());
+}
+
+TEST(ElisionText, JoinsTheFirstAndLastEdgeCharactersOfALongerLine) {
+    const std::string head(kElisionEdge, 'a');
+    const std::string tail(kElisionEdge, 'z');
+    const QString shown = ElisionText(head + "middle" + tail);
+    EXPECT_EQ(shown, QString::fromStdString(head) + QChar(0x2026) + QString::fromStdString(tail));
+}
+
+TEST(ElisionText, CountsCharactersNotBytes) {
+    // Two-byte letters at both ends: the cut falls between characters, never inside one.
+    std::string head;
+    std::string tail;
+    for (std::size_t i = 0; i < kElisionEdge; ++i) {
+        head += "ж";
+        tail += "ы";
+    }
+    const QString shown = ElisionText(head + "--" + tail);
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(2 * kElisionEdge + 1));
+    EXPECT_EQ(shown.first(kElisionEdge), QString(static_cast<qsizetype>(kElisionEdge), u'ж'));
+    EXPECT_EQ(shown.last(kElisionEdge), QString(static_cast<qsizetype>(kElisionEdge), u'ы'));
+    EXPECT_EQ(ElisionText(head + tail), QString::fromStdString(head + tail))
+        << "2 × edge two-byte characters are within the edges";
 }
 
 } // namespace

@@ -25,7 +25,11 @@ private slots:
 
 private:
     void fill(std::vector<std::string> lines) const {
-        static_cast<StepListModel*>(form_->list("DirPr").model())->append(std::move(lines));
+        auto* model = static_cast<StepListModel*>(form_->list("DirPr").model());
+        for (const std::string& line : lines) {
+            model->store(line);
+        }
+        model->publish();
     }
     void sendEnter(QEvent::Type type, bool autoRepeat) const {
         QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), autoRepeat);

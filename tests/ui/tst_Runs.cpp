@@ -101,8 +101,15 @@ void RunsTest::longestMessageIsReadWhole() {
 }
 
 void RunsTest::internalErrorShowsTheBoxOverTheStepsDone() {
+    // No typed expression reaches the box: a scripted run stands in for the engine.
     reopenForm(true);
-    form_->expressionField().assignText(QStringLiteral("2*((5))")); // typing would close each "("
+    form_->scriptedRun = [](std::string_view /*expression*/, tavrix::engine::LineSink& sink) {
+        sink.listsEmptied();
+        sink.action(" 1) 2*3= 6");
+        sink.remainder(" 1) 6+(5)");
+        sink.finished({tavrix::engine::Ending::Internal, "Ответ: ", 0, "6+(5)"});
+    };
+    form_->expressionField().assignText(QStringLiteral("2*3+(5)"));
     form_->pressEnter();
 
     QCOMPARE(form_->dialogs.errors.size(), std::size_t{1});
@@ -112,10 +119,11 @@ void RunsTest::internalErrorShowsTheBoxOverTheStepsDone() {
     QVERIFY2(box.text.contains(kContact), qPrintable(box.text));
     QVERIFY(box.text.startsWith(u"Возникла ошибка. Отправьте пример на "));
     QCOMPARE(box.answerLine, QStringLiteral("Ответ: "));
-    QCOMPARE(box.actionLines, form_->lines("DirC").size());
+    QCOMPARE(box.actionLines, 1);
 
     QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: "));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2*((5))"));
+    QCOMPARE(form_->lines("DirPr"), QStringList{QStringLiteral(" 1) 6+(5)")});
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2*3+(5)"));
     QCOMPARE(form_->history().editState(), EditState::Edited);
 }
 

@@ -3,7 +3,6 @@
 
 #include "FormFixture.hpp"
 
-#include <QToolTip>
 #include <tavrix/ui/StepListModel.hpp>
 
 using namespace tavrix::ui;
@@ -15,12 +14,15 @@ class StepListsTest : public WindowTest {
 private slots:
     void actionListOnlyShowsItsTooltip();
     void tooltipFollowsMouseAndArrowSelection();
-    void tooltipIsTheListsNotTheLineUnderTheMouse();
     void runThatEmptiesTheListsClearsTheirTooltips();
 
 private:
-    void fill(const char* listName, std::vector<std::string> lines) const {
-        static_cast<StepListModel*>(form_->list(listName).model())->append(std::move(lines));
+    void fill(const char* listName, const std::vector<std::string>& lines) const {
+        auto* model = static_cast<StepListModel*>(form_->list(listName).model());
+        for (const std::string& line : lines) {
+            model->store(line);
+        }
+        model->publish();
     }
 };
 
@@ -47,19 +49,6 @@ void StepListsTest::tooltipFollowsMouseAndArrowSelection() {
 
     QTest::keyClick(&remainders, Qt::Key_Down);
     QCOMPARE(remainders.toolTip(), QStringLiteral(" 2) 14"));
-}
-
-void StepListsTest::tooltipIsTheListsNotTheLineUnderTheMouse() {
-    fill("DirC", {" 1) 3*4= 12", " 2) 2+12= 14"});
-    form_->selectLine("DirC", 0);
-    StepListView& actions = form_->list("DirC");
-    const QPoint overSecond = actions.visualRect(actions.model()->index(1, 0)).center();
-
-    QHelpEvent help(QEvent::ToolTip, overSecond, actions.viewport()->mapToGlobal(overSecond));
-    QApplication::sendEvent(actions.viewport(), &help);
-
-    QCOMPARE(QToolTip::text(), QStringLiteral(" 1) 3*4= 12"));
-    QToolTip::hideText();
 }
 
 void StepListsTest::runThatEmptiesTheListsClearsTheirTooltips() {

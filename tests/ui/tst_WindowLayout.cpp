@@ -57,7 +57,8 @@ void WindowLayoutTest::controls() {
     auto* control = form_->window().findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
-    QVERIFY(!control->accessibleName().isEmpty());
+    // The answer line is named by its text, so that a screen reader speaks each answer.
+    QCOMPARE(control->accessibleName().isEmpty(), name == u"Otvet");
 }
 
 void WindowLayoutTest::headingsAndFonts() {

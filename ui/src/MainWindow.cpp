@@ -1,4 +1,6 @@
+#include "CopyCommands.hpp"
 #include "EnterPressGate.hpp"
+#include "MirroredLists.hpp"
 #include "RunApplier.hpp"
 #include "WaitCursor.hpp"
 
@@ -17,6 +19,7 @@
 #include <tavrix/platform/DocumentOpener.hpp>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/ui/AnswerLine.hpp>
 #include <tavrix/ui/Contrast.hpp>
 #include <tavrix/ui/EditCommands.hpp>
 #include <tavrix/ui/EntryFilter.hpp>
@@ -83,6 +86,8 @@ MainWindow::MainWindow(WindowServices services, QWidget* parent)
     setPalette(ReadableSelection(palette()));
     commands_ =
         std::make_unique<EditCommands>(*controls_.expressionField, history_, services_.clipboard);
+    listedRun_ = std::make_unique<ListedRun>();
+    copying_ = std::make_unique<CopyCommands>(controls_, *listedRun_, services_.clipboard, *this);
     connectEntry();
     connectLists();
     connectEditMenu();
@@ -118,6 +123,14 @@ void MainWindow::connectLists() {
     connect(remainders, &StepListView::enterReleased, this, &MainWindow::loadRemainder);
     // One load per press of Enter in the list, however long the key is held.
     new EnterPressGate(*remainders);
+    MirrorLists(*controls_.actionList, *remainders);
+    CopyCommands* copying = copying_.get();
+    for (StepListView* list : {controls_.actionList, remainders}) {
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [copying, list](const QPoint& at) { copying->showListMenu(*list, at); });
+    }
+    connect(controls_.answerLine, &QWidget::customContextMenuRequested, this,
+            [copying](const QPoint& at) { copying->showAnswerMenu(at); });
 }
 
 void MainWindow::connectEditMenu() {
@@ -125,7 +138,8 @@ void MainWindow::connectEditMenu() {
     connect(menus_.editMenu, &QMenu::aboutToShow, this, &MainWindow::refreshEditMenu);
     connect(menus_.undo, &QAction::triggered, this, [commands] { commands->undo(); });
     connect(menus_.redo, &QAction::triggered, this, [commands] { commands->redo(); });
-    connect(menus_.copy, &QAction::triggered, this, [commands] { commands->copy(); });
+    // Copy takes a step list's line as well as the field's selection.
+    connect(menus_.copy, &QAction::triggered, this, [this] { copying_->copy(); });
     connect(menus_.paste, &QAction::triggered, this, [commands] { commands->paste(); });
     connect(menus_.deleteSelection, &QAction::triggered, this, &MainWindow::deleteInActiveControl);
     connect(menus_.selectAll, &QAction::triggered, this, [commands] { commands->selectAll(); });
@@ -165,7 +179,6 @@ void MainWindow::calculateIfEdited() {
 }
 
 void MainWindow::runCalculation() {
-    engine::CalcRun run = engine::Calculate(platform::ToUtf8(controls_.expressionField->text()));
     const RunTargets targets{.expressionField = *controls_.expressionField,
                              .answerLine = *controls_.answerLine,
                              .actions = *controls_.actions,
@@ -173,8 +186,11 @@ void MainWindow::runCalculation() {
                              .actionList = *controls_.actionList,
                              .remainderList = *controls_.remainderList,
                              .history = history_,
+                             .listedRun = *listedRun_,
                              .showInternalError = [this] { showInternalError(); }};
-    ApplyRun(std::move(run), targets, replaceWithAnswer_);
+    std::string expression = platform::ToUtf8(controls_.expressionField->text());
+    RunApplier applier(targets, expression, replaceWithAnswer_);
+    services_.calculate(expression, applier);
 }
 
 void MainWindow::showInternalError() {
@@ -192,8 +208,12 @@ void MainWindow::loadRemainder() {
 
 void MainWindow::refreshEditMenu() {
     for (const auto& [gate, entry] : menus_.gatedEntries()) {
-        entry->setEnabled(commands_->isEnabled(gate));
+        entry->setEnabled(isEntryEnabled(gate));
     }
+}
+
+bool MainWindow::isEntryEnabled(GatedEntry entry) const {
+    return entry == GatedEntry::Copy ? copying_->canCopy() : commands_->isEnabled(entry);
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -212,7 +232,7 @@ void MainWindow::refreshBeforeShortcut(const QKeyEvent& key) {
         QKeyCombination(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key())));
     for (const auto& [gate, entry] : menus_.gatedEntries()) {
         if (entry->shortcut() == pressed) {
-            entry->setEnabled(commands_->isEnabled(gate));
+            entry->setEnabled(isEntryEnabled(gate));
         }
     }
 }

@@ -1,8 +1,7 @@
 #include "RunApplier.hpp"
 
-#include <QLabel>
-#include <tavrix/engine/Texts.hpp>
 #include <tavrix/platform/Utf8.hpp>
+#include <tavrix/ui/AnswerLine.hpp>
 #include <tavrix/ui/EditHistory.hpp>
 #include <tavrix/ui/ExpressionField.hpp>
 #include <tavrix/ui/StepListModel.hpp>
@@ -10,54 +9,66 @@
 
 namespace tavrix::ui {
 
-namespace {
-
 using platform::FromUtf8;
 
-void ShowSteps(engine::CalcRun& run, const RunTargets& targets) {
-    if (run.listsEmptied) {
-        targets.actions.clear();
-        targets.remainders.clear();
-        targets.actionList.setToolTip(QString());
-        targets.remainderList.setToolTip(QString());
-    }
-    targets.actions.append(std::move(run.actions));
-    targets.remainders.append(std::move(run.remainders));
+RunApplier::RunApplier(const RunTargets& targets, std::string expression, bool replaceWithAnswer)
+    : targets_(targets), expression_(std::move(expression)), replaceWithAnswer_(replaceWithAnswer) {
 }
 
-void ShowAnswer(const engine::CalcRun& run, const RunTargets& targets, bool replaceWithAnswer) {
-    if (replaceWithAnswer) {
-        const QString answer = FromUtf8(run.workExpr);
-        if (targets.expressionField.assignText(answer)) {
-            targets.expressionField.setCaret(static_cast<int>(answer.size()));
-        }
-    }
-    targets.answerLine.setText(FromUtf8(run.answerLine));
-    targets.history.answerShown();
+void RunApplier::listsEmptied() {
+    listsEmptied_ = true;
+    targets_.actions.clear();
+    targets_.remainders.clear();
+    targets_.actionList.setToolTip(QString());
+    targets_.remainderList.setToolTip(QString());
+    targets_.listedRun.expression = std::move(expression_);
+    targets_.listedRun.answerLine.clear();
 }
 
-} // namespace
+void RunApplier::action(std::string_view line) {
+    targets_.actions.store(line);
+}
 
-void ApplyRun(engine::CalcRun run, const RunTargets& targets, bool replaceWithAnswer) {
-    targets.answerLine.setText(FromUtf8(engine::text::kAnswerPrefix));
-    ShowSteps(run, targets);
-    switch (run.ending) {
+void RunApplier::remainder(std::string_view line) {
+    targets_.remainders.store(line);
+}
+
+void RunApplier::finished(const engine::RunEnd& end) {
+    targets_.actions.publish();
+    targets_.remainders.publish();
+    if (listsEmptied_) {
+        targets_.listedRun.answerLine = std::string(end.answerLine);
+    }
+    switch (end.ending) {
     case engine::Ending::Check:
-        targets.answerLine.setText(FromUtf8(run.answerLine));
-        targets.expressionField.setCaret(run.caret);
-        targets.expressionField.setFocus();
+        targets_.answerLine.showText(FromUtf8(end.answerLine));
+        targets_.expressionField.setCaret(end.caret);
+        targets_.expressionField.setFocus();
         break;
     case engine::Ending::Message:
-        targets.answerLine.setText(FromUtf8(run.answerLine));
+        targets_.answerLine.showText(FromUtf8(end.answerLine));
         break;
     case engine::Ending::Internal:
-        // The answer line keeps "Ответ: ", and the box shows over the steps done so far.
-        targets.showInternalError();
+        // The line reads "Ответ: ", as the run left it, and the box shows over the steps
+        // done so far.
+        targets_.answerLine.showText(FromUtf8(end.answerLine));
+        targets_.showInternalError();
         break;
     case engine::Ending::Answer:
-        ShowAnswer(run, targets, replaceWithAnswer);
+        showAnswer(end);
         break;
     }
+}
+
+void RunApplier::showAnswer(const engine::RunEnd& end) {
+    if (replaceWithAnswer_) {
+        const QString answer = FromUtf8(end.finalText);
+        if (targets_.expressionField.assignText(answer)) {
+            targets_.expressionField.setCaret(static_cast<int>(answer.size()));
+        }
+    }
+    targets_.answerLine.showText(FromUtf8(end.answerLine));
+    targets_.history.answerShown();
 }
 
 } // namespace tavrix::ui

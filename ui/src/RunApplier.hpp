@@ -1,16 +1,23 @@
 #pragma once
-// Shows what a calculation run left: the answer line, the step lists and, for an answer with
-// the replace option on, the answer written into the field. The order is the run's own: the
-// answer line is reset first, the lists next, and the edit state becomes Answered only at the
-// very end, after the field's write has set it to Edited.
+// Shows a calculation run in the window as the engine makes it: the lines go into the step
+// lists, and when the run is over, the answer line, the caret of a failed check and, for an
+// answer with the replace option on, the answer written into the field.
+//
+// Taking a line only stores it; the lists show the run's lines in one go when it is over.
+// The answer line is written once, with the run's final text, so a screen reader hears one
+// change per run; only on the internal-error path does it read "Ответ: " while the box is up.
+// The edit state becomes Answered at the very end, after the field's write has set it to
+// Edited.
+
+#include "ListedRun.hpp"
 
 #include <functional>
-#include <tavrix/engine/Calculate.hpp>
-
-class QLabel;
+#include <string>
+#include <tavrix/engine/LineSink.hpp>
 
 namespace tavrix::ui {
 
+class AnswerLine;
 class EditHistory;
 class ExpressionField;
 class StepListModel;
@@ -18,17 +25,36 @@ class StepListView;
 
 struct RunTargets {
     ExpressionField& expressionField;
-    QLabel& answerLine;
+    AnswerLine& answerLine;
     StepListModel& actions;
     StepListModel& remainders;
     StepListView& actionList;
     StepListView& remainderList;
     EditHistory& history;
+    /// Which run the lists show; kept up to date for the solution.
+    ListedRun& listedRun;
     /// The modal internal-error box; returns when it is closed.
     std::function<void()> showInternalError;
 };
 
-/// With `replaceWithAnswer` on, an answer is written into the field as well.
-void ApplyRun(engine::CalcRun run, const RunTargets& targets, bool replaceWithAnswer);
+class RunApplier final : public engine::LineSink {
+public:
+    /// `expression` is the text being calculated. With `replaceWithAnswer` on, an answer is
+    /// written into the field as well.
+    RunApplier(const RunTargets& targets, std::string expression, bool replaceWithAnswer);
+
+    void listsEmptied() override;
+    void action(std::string_view line) override;
+    void remainder(std::string_view line) override;
+    void finished(const engine::RunEnd& end) override;
+
+private:
+    void showAnswer(const engine::RunEnd& end);
+
+    const RunTargets& targets_;
+    std::string expression_;
+    bool replaceWithAnswer_;
+    bool listsEmptied_ = false;
+};
 
 } // namespace tavrix::ui

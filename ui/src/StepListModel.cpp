@@ -1,5 +1,3 @@
-#include <iterator>
-#include <string_view>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/ui/StepListModel.hpp>
 
@@ -7,22 +5,47 @@ namespace tavrix::ui {
 
 namespace {
 
-// The start of a line, cut at a character boundary.
-QString ShownPart(const std::string& line) {
-    if (line.size() <= StepListModel::kShownLength) {
-        return platform::FromUtf8(line);
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// The byte length of the first `characters` characters of a UTF-8 text, or npos when the
+// text holds no more than that.
+std::size_t HeadBytes(std::string_view text, std::size_t characters) {
+    std::size_t counted = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!IsContinuationByte(text[at]) && counted++ == characters) {
+            return at;
+        }
     }
-    std::size_t length = StepListModel::kShownLength;
-    while (length > 0 && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80) {
-        --length;
+    return std::string_view::npos;
+}
+
+// Where the last `characters` characters of a UTF-8 text begin, or npos as above.
+std::size_t TailStart(std::string_view text, std::size_t characters) {
+    std::size_t counted = 0;
+    for (std::size_t at = text.size(); at-- > 0;) {
+        if (!IsContinuationByte(text[at]) && ++counted == characters) {
+            return at;
+        }
     }
-    return platform::FromUtf8(std::string_view(line).substr(0, length));
+    return std::string_view::npos;
 }
 
 } // namespace
 
+QString ElisionText(std::string_view line) {
+    const std::size_t head = HeadBytes(line, kElisionEdge);
+    const std::size_t tail = head == std::string_view::npos ? head : TailStart(line, kElisionEdge);
+    if (tail == std::string_view::npos || tail <= head) {
+        return platform::FromUtf8(line);
+    }
+    return platform::FromUtf8(line.substr(0, head)) + QChar(0x2026) +
+           platform::FromUtf8(line.substr(tail));
+}
+
 int StepListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+    return parent.isValid() ? 0 : static_cast<int>(published_);
 }
 
 QVariant StepListModel::data(const QModelIndex& index, int role) const {
@@ -32,7 +55,7 @@ QVariant StepListModel::data(const QModelIndex& index, int role) const {
     const std::string& line = lines_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return ShownPart(line);
+        return ElisionText(line);
     case kLineRole:
         return platform::FromUtf8(line);
     default:
@@ -40,18 +63,12 @@ QVariant StepListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-void StepListModel::append(std::vector<std::string> lines) {
-    if (lines.empty()) {
+void StepListModel::publish() {
+    if (published_ == lines_.size()) {
         return;
     }
-    const int first = rowCount();
-    beginInsertRows({}, first, first + static_cast<int>(lines.size()) - 1);
-    if (lines_.empty()) {
-        lines_ = std::move(lines);
-    } else {
-        lines_.insert(lines_.end(), std::make_move_iterator(lines.begin()),
-                      std::make_move_iterator(lines.end()));
-    }
+    beginInsertRows({}, static_cast<int>(published_), static_cast<int>(lines_.size()) - 1);
+    published_ = lines_.size();
     endInsertRows();
 }
 
@@ -59,6 +76,7 @@ void StepListModel::clear() {
     beginResetModel();
     lines_.clear();
     lines_.shrink_to_fit();
+    published_ = 0;
     endResetModel();
 }
 

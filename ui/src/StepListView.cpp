@@ -1,8 +1,11 @@
+#include "StepLineDelegate.hpp"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QToolTip>
 #include <tavrix/ui/StepListModel.hpp>
 #include <tavrix/ui/StepListView.hpp>
+#include <tavrix/ui/ToolTipText.hpp>
 
 namespace tavrix::ui {
 
@@ -10,10 +13,11 @@ StepListView::StepListView(QWidget* parent) : QListView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
-    // Like a plain list box: long lines are cut at the edge and read through the tooltip.
-    setTextElideMode(Qt::ElideNone);
+    setTextElideMode(Qt::ElideMiddle);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setDragEnabled(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    setItemDelegate(new StepLineDelegate(this));
 }
 
 std::optional<QString> StepListView::selectedLine() const {
@@ -23,6 +27,27 @@ std::optional<QString> StepListView::selectedLine() const {
         return std::nullopt;
     }
     return rows.front().data(StepListModel::kLineRole).toString();
+}
+
+void StepListView::followRow(int row) {
+    const QModelIndex index = model() ? model()->index(row, 0) : QModelIndex();
+    if (!index.isValid() || selectionModel()->isRowSelected(row)) {
+        return;
+    }
+    following_ = true;
+    setCurrentIndex(index);
+    following_ = false;
+    scrollTo(index);
+}
+
+void StepListView::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    // Tabbing in selects a line, so that Enter has one to load.
+    const bool byTab =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (byTab && !selectedLine() && model() != nullptr && model()->rowCount() > 0) {
+        setCurrentIndex(model()->index(0, 0));
+    }
 }
 
 void StepListView::keyPressEvent(QKeyEvent* event) {
@@ -45,20 +70,34 @@ void StepListView::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool StepListView::viewportEvent(QEvent* event) {
-    // One tooltip for the whole list, not one per line under the mouse.
     if (event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(help->globalPos(), toolTip(), viewport());
+        showToolTip(*static_cast<QHelpEvent*>(event));
         return true;
     }
     return QListView::viewportEvent(event);
 }
 
+void StepListView::showToolTip(const QHelpEvent& help) {
+    const QModelIndex row = indexAt(help.pos());
+    const QString text = row.isValid() ? row.data(StepListModel::kLineRole).toString() : toolTip();
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // Over a line, the tip goes when the mouse leaves that line, so the next one shows its own.
+    QToolTip::showText(help.globalPos(), ToolTipText(text, kListToolTipLength), viewport(),
+                       row.isValid() ? visualRect(row) : QRect());
+}
+
 void StepListView::selectionChanged(const QItemSelection& selected,
                                     const QItemSelection& deselected) {
     QListView::selectionChanged(selected, deselected);
+    if (following_ || selected.isEmpty()) {
+        return;
+    }
     if (const auto line = selectedLine()) {
         setToolTip(*line);
+        emit rowSelected(selected.indexes().front().row());
     }
 }
 

@@ -1,7 +1,9 @@
 #include <QLabel>
+#include <tavrix/ui/AnswerLine.hpp>
 #include <tavrix/ui/ExpressionField.hpp>
 #include <tavrix/ui/StepListModel.hpp>
 #include <tavrix/ui/StepListView.hpp>
+#include <tavrix/ui/ToolTipText.hpp>
 #include <tavrix/ui/WindowControls.hpp>
 #include <tavrix/ui/WindowLayout.hpp>
 
@@ -20,16 +22,11 @@ QLabel* Heading(QWidget& client, const char* name, const QString& caption,
     return label;
 }
 
-QLabel* AnswerLine(QWidget& client, int dpi) {
-    auto* answer = new QLabel(&client);
+AnswerLine* Answer(QWidget& client, int dpi) {
+    auto* answer = new AnswerLine(&client);
     answer->setObjectName(QStringLiteral("Otvet"));
-    answer->setAccessibleName(QStringLiteral("Ответ"));
     answer->setFont(layout::BoldFont());
     answer->setGeometry(layout::ToPixels(layout::kAnswerLine, dpi));
-    // Two lines' height: the longest message wraps onto the second line.
-    answer->setWordWrap(true);
-    answer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    answer->setTextFormat(Qt::PlainText);
     return answer;
 }
 
@@ -54,7 +51,9 @@ WindowControls BuildControls(QWidget& client, int dpi, const KeyColours& keyColo
     controls.expressionField = new ExpressionField(&client);
     controls.expressionField->setFont(layout::BoldFont());
     controls.expressionField->setGeometry(layout::ToPixels(layout::kExpressionField, dpi));
-    controls.answerLine = AnswerLine(client, dpi);
+    controls.expressionField->installEventFilter(
+        new WrappedToolTip(kFieldToolTipLength, controls.expressionField));
+    controls.answerLine = Answer(client, dpi);
 
     controls.actions = new StepListModel(&client);
     controls.remainders = new StepListModel(&client);

@@ -9,10 +9,11 @@
 //      records in the EditHistory; that sets the edit state to Edited.
 //   2. Enter in the field, or the keypad's "=", calculates only when the field is not empty
 //      and the edit state is Edited.
-//   3. engine::Calculate() takes the field's text and returns a CalcRun; it touches no window.
-//   4. ApplyRun() shows it: the answer line, the lists, for an answer with the replace option
-//      on the answer written back into the field (recorded like any edit), and the edit state
-//      Answered last, so that Enter does nothing more until the field is edited.
+//   3. engine::Calculate() takes the field's text and hands its lines to a RunApplier as it
+//      makes them; it touches no window.
+//   4. The RunApplier shows the run: the lists, the answer line, for an answer with the replace
+//      option on the answer written back into the field (recorded like any edit), and the edit
+//      state Answered last, so that Enter does nothing more until the field is edited.
 //
 // The Edit menu's entries are enabled when the menu opens and again before one of their
 // shortcuts acts, so a shortcut whose condition does not hold does nothing.
@@ -26,7 +27,9 @@
 
 namespace tavrix::ui {
 
+class CopyCommands;
 class EditCommands;
+struct ListedRun;
 
 class MainWindow final : public QMainWindow {
     Q_OBJECT
@@ -64,6 +67,7 @@ private:
     void showInternalError();
     void loadRemainder();
     void refreshEditMenu();
+    bool isEntryEnabled(GatedEntry entry) const;
     void refreshBeforeShortcut(const QKeyEvent& key);
     void showFieldMenu(const QPoint& position);
     void deleteInActiveControl();
@@ -75,6 +79,8 @@ private:
     WindowMenus menus_;
     EditHistory history_;
     std::unique_ptr<EditCommands> commands_;
+    std::unique_ptr<ListedRun> listedRun_;
+    std::unique_ptr<CopyCommands> copying_;
     bool replaceWithAnswer_ = false;
 };
 

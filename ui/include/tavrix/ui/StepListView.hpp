@@ -1,7 +1,15 @@
 #pragma once
-// A step list as the user browses it: one line selected at a time, the selected line as the
-// list's tooltip (so a line wider than the list can be read whole), and Enter released in the
-// list reported for loading a remainder.
+// A step list as the user browses it: one line selected at a time, each line elided in the
+// middle to the list's width, a frame around the current line while the list has the focus,
+// and Enter released in the list reported for loading a remainder.
+//
+// Tooltips: hovering a line shows that line; hovering below the last line shows the list's
+// own tooltip, which is the line last selected in this list (so a line wider than the list can
+// be read whole). Both are wrapped and cut for the screen (ToolTipText).
+//
+// The two lists of a window mirror each other (MirrorLists): rowSelected() reports a line the
+// user selected here, and followRow() is how the other list's choice arrives, without
+// touching this list's tooltip.
 
 #include <QListView>
 #include <QString>
@@ -18,15 +26,28 @@ public:
     /// The text of the selected line, or nothing when no line is selected.
     std::optional<QString> selectedLine() const;
 
+    /// Selects `row` and scrolls it into view, as the other list's mirror: the tooltip stays
+    /// and rowSelected() is not raised.
+    void followRow(int row);
+
 signals:
     void enterReleased();
+    /// The user selected line `row` of this list.
+    void rowSelected(int row);
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+
+private:
+    void showToolTip(const QHelpEvent& help);
+
+    /// Set while followRow() selects, so that the selection is not taken for the user's.
+    bool following_ = false;
 };
 
 } // namespace tavrix::ui

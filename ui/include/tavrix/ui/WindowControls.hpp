@@ -10,6 +10,7 @@ class QWidget;
 
 namespace tavrix::ui {
 
+class AnswerLine;
 class ExpressionField;
 class StepListModel;
 class StepListView;
@@ -17,7 +18,7 @@ class StepListView;
 struct WindowControls {
     QLabel* expressionHeading = nullptr; ///< "Введите пример:"
     ExpressionField* expressionField = nullptr;
-    QLabel* answerLine = nullptr;
+    AnswerLine* answerLine = nullptr;
     QLabel* actionHeading = nullptr; ///< "Список действий:"
     StepListView* actionList = nullptr;
     QLabel* remainderHeading = nullptr; ///< "Остаток примера:"

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <functional>
+#include <string_view>
+#include <tavrix/engine/Calculate.hpp>
 
 class QWidget;
 
@@ -27,6 +29,12 @@ struct WindowServices {
     std::function<void(QWidget* mainWindow)> showAbout;
     /// Asked on every close request of the window: true lets it close, false keeps it open.
     std::function<bool(MainWindow& window)> confirmClose;
+    /// The calculation behind Enter and "=": the engine's, unless a test scripts a run (no
+    /// typed expression reaches the internal-error box, for one).
+    std::function<void(std::string_view expression, engine::LineSink& sink)> calculate =
+        [](std::string_view expression, engine::LineSink& sink) {
+            engine::Calculate(expression, sink);
+        };
 };
 
 } // namespace tavrix::ui

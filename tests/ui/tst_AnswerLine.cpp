@@ -1,0 +1,79 @@
+// The answer line: named by its text for a screen reader (the name changes themselves are
+// checked on a real display, in tst_AnswerAnnounced), selectable with the mouse without taking
+// the focus, and its context menu's "Копировать".
+
+#include "ContextMenu.hpp"
+#include "FormFixture.hpp"
+
+#include <QAccessible>
+
+using namespace tavrix::ui;
+using namespace tavrix::ui::testing;
+
+namespace {
+
+QString AccessibleName(QWidget& widget) {
+    return QAccessible::queryAccessibleInterface(&widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class AnswerLineTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void nameIsTheAnswerShown();
+    void selectableWithTheMouseWithoutTakingTheFocus();
+    void contextMenuCopiesTheSelectionOrTheWholeLine();
+    void contextMenuHasNothingToCopyFromAnEmptyLine();
+};
+
+void AnswerLineTest::nameIsTheAnswerShown() {
+    QLabel& answer = form_->answerLine();
+    QCOMPARE(answer.accessibleName(), QString());
+    form_->type(QStringLiteral("2+3*4"));
+    form_->pressEnter();
+    QCOMPARE(AccessibleName(answer), QStringLiteral("Ответ: 14"));
+
+    form_->type(QStringLiteral("/0"));
+    form_->pressEnter();
+    QCOMPARE(AccessibleName(answer), QStringLiteral("На ноль делить нельзя."));
+}
+
+void AnswerLineTest::selectableWithTheMouseWithoutTakingTheFocus() {
+    form_->type(QStringLiteral("2+3*4"));
+    form_->pressEnter();
+    QLabel& answer = form_->answerLine();
+    QCOMPARE(answer.focusPolicy(), Qt::NoFocus);
+    QVERIFY(answer.textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+
+    const int middle = answer.height() / 4;
+    QTest::mousePress(&answer, Qt::LeftButton, {}, QPoint(1, middle));
+    QTest::mouseMove(&answer, QPoint(answer.width() - 2, middle));
+    QTest::mouseRelease(&answer, Qt::LeftButton, {}, QPoint(answer.width() - 2, middle));
+
+    QCOMPARE(answer.selectedText(), QStringLiteral("Ответ: 14"));
+    QCOMPARE(QApplication::focusWidget(), &form_->expressionField());
+}
+
+void AnswerLineTest::contextMenuCopiesTheSelectionOrTheWholeLine() {
+    form_->type(QStringLiteral("2+3*4"));
+    form_->pressEnter();
+
+    const MenuEntries offered = UseContextMenu(form_->answerLine(), QStringLiteral("к"));
+    QCOMPARE(offered, (MenuEntries{{QStringLiteral("&Копировать"), true}}));
+    QCOMPARE(form_->clipboard.text(), QStringLiteral("Ответ: 14"));
+
+    form_->answerLine().setSelection(7, 2);
+    UseContextMenu(form_->answerLine(), QStringLiteral("к"));
+    QCOMPARE(form_->clipboard.text(), QStringLiteral("14"));
+}
+
+void AnswerLineTest::contextMenuHasNothingToCopyFromAnEmptyLine() {
+    const MenuEntries offered = UseContextMenu(form_->answerLine(), QStringLiteral("к"));
+    QCOMPARE(offered, (MenuEntries{{QStringLiteral("&Копировать"), false}}));
+    QCOMPARE(form_->clipboard.writes, 0);
+}
+
+QTEST_MAIN(AnswerLineTest)
+#include "tst_AnswerLine.moc"

@@ -1,0 +1,258 @@
+// Reading the step lists: long lines elided in the middle so that the step label and the
+// result stay in view, tooltips for the line under the mouse that fit the screen, the two
+// lists mirroring each other's selected step and scrolling, Tab into a list selecting a line,
+// and the frame around the current line.
+
+#include "FormFixture.hpp"
+
+#include <QHelpEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolTip>
+#include <tavrix/engine/Alphabet.hpp>
+#include <tavrix/ui/StepListModel.hpp>
+#include <tavrix/ui/ToolTipText.hpp>
+
+using namespace tavrix::ui;
+using namespace tavrix::ui::testing;
+
+namespace {
+
+// A remainder line as long as the field's text can be: " 1) " and digits, with the three
+// characters that tell the variants apart at its start, its middle and its very end.
+std::string LongRemainder(char first, char middle, char last) {
+    std::string line = " 1) ";
+    line += first;
+    line.resize(tavrix::engine::kMaxExpressionLength - 2, '7');
+    line[line.size() / 2] = middle;
+    line += '+';
+    line += last;
+    return line;
+}
+
+QString ShownToolTip() {
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+QWidget* ToolTipWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == u"qtooltip_label" && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QString Sum(int terms) {
+    QStringList ones;
+    for (int i = 0; i < terms; ++i) {
+        ones.append(QStringLiteral("1"));
+    }
+    return ones.join(u'+');
+}
+
+} // namespace
+
+class ReadingStepsTest : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void longLineShowsItsLabelAndItsEnd();
+    void linesAreAsWideAsTheList();
+    void currentLineHasAFocusFrame();
+    void hoverShowsTheLineUnderTheMouse();
+    void hoverBelowTheLastLineShowsTheSelectedOne();
+    void tooltipsWrapWithinTheScreen();
+    void fieldTooltipIsCutEarlier();
+    void selectingAStepSelectsItInTheOtherList();
+    void listsScrollTogether();
+    void tabIntoAListSelectsItsFirstLine();
+    void tabIntoAListKeepsItsSelectedLine();
+
+private:
+    StepListModel& model(const char* listName) const {
+        return *static_cast<StepListModel*>(form_->list(listName).model());
+    }
+    void fill(const char* listName, const std::vector<std::string>& lines) const {
+        StepListModel& stored = model(listName);
+        stored.clear();
+        for (const std::string& line : lines) {
+            stored.store(line);
+        }
+        stored.publish();
+    }
+    QImage paintedFirstLine(const char* listName, const std::string& line) const {
+        fill(listName, {line});
+        StepListView& list = form_->list(listName);
+        return list.viewport()->grab(list.visualRect(list.model()->index(0, 0))).toImage();
+    }
+    void hover(StepListView& list, const QPoint& at) const {
+        QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list.viewport(), &help);
+    }
+    void calculate(const QString& expression) const {
+        form_->window().setReplaceWithAnswer(false);
+        form_->expressionField().assignText(expression);
+        form_->pressEnter();
+    }
+};
+
+void ReadingStepsTest::longLineShowsItsLabelAndItsEnd() {
+    const QImage line = paintedFirstLine("DirPr", LongRemainder('1', '5', '8'));
+
+    QVERIFY2(line != paintedFirstLine("DirPr", LongRemainder('1', '5', '9')),
+             "the line's last character is painted");
+    QVERIFY2(line != paintedFirstLine("DirPr", LongRemainder('2', '5', '8')),
+             "the start after the step label is painted");
+    QVERIFY2(line == paintedFirstLine("DirPr", LongRemainder('1', '6', '8')),
+             "the middle is elided");
+}
+
+void ReadingStepsTest::linesAreAsWideAsTheList() {
+    // All lines take the size of the first, so the longest goes first.
+    fill("DirC", {LongRemainder('1', '5', '8'), " 2) 2+2= 4"});
+    StepListView& list = form_->list("DirC");
+    const QRect longest = list.visualRect(list.model()->index(0, 0));
+    const QRect shorter = list.visualRect(list.model()->index(1, 0));
+
+    QCOMPARE(longest.width(), list.viewport()->width());
+    QCOMPARE(shorter.size(), longest.size());
+    QCOMPARE(list.horizontalScrollBar()->maximum(), 0);
+    QVERIFY(!list.horizontalScrollBar()->isVisible());
+}
+
+void ReadingStepsTest::currentLineHasAFocusFrame() {
+    fill("DirC", {" 1) 3*4= 12", " 2) 2+12= 14"});
+    StepListView& list = form_->list("DirC");
+    const QModelIndex second = list.model()->index(1, 0);
+    list.setFocus();
+    list.selectionModel()->setCurrentIndex(second, QItemSelectionModel::Clear);
+    QVERIFY(!list.selectedLine());
+    const QImage focused = list.viewport()->grab(list.visualRect(second)).toImage();
+
+    form_->expressionField().setFocus();
+    const QImage unfocused = list.viewport()->grab(list.visualRect(second)).toImage();
+
+    QVERIFY2(focused != unfocused, "the current line is framed while the list has the focus");
+}
+
+void ReadingStepsTest::hoverShowsTheLineUnderTheMouse() {
+    fill("DirC", {" 1) 3*4= 12", " 2) 2+12= 14"});
+    StepListView& actions = form_->list("DirC");
+    form_->selectLine("DirC", 0);
+
+    hover(actions, actions.visualRect(actions.model()->index(1, 0)).center());
+    QCOMPARE(ShownToolTip(), ToolTipText(u" 2) 2+12= 14", kListToolTipLength));
+
+    hover(actions, actions.visualRect(actions.model()->index(0, 0)).center());
+    QCOMPARE(ShownToolTip(), ToolTipText(u" 1) 3*4= 12", kListToolTipLength));
+    QCOMPARE(actions.toolTip(), QStringLiteral(" 1) 3*4= 12")); // hovering selects nothing
+}
+
+void ReadingStepsTest::hoverBelowTheLastLineShowsTheSelectedOne() {
+    fill("DirPr", {" 1) 2+12", " 2) 14"});
+    StepListView& remainders = form_->list("DirPr");
+    const QPoint belowTheLines(5, remainders.viewport()->height() - 5);
+    QVERIFY(!remainders.indexAt(belowTheLines).isValid());
+
+    hover(remainders, belowTheLines);
+    QCOMPARE(ShownToolTip(), QString()); // nothing selected, nothing to show
+
+    form_->selectLine("DirPr", 1);
+    hover(remainders, belowTheLines);
+    QCOMPARE(ShownToolTip(), ToolTipText(u" 2) 14", kListToolTipLength));
+}
+
+void ReadingStepsTest::tooltipsWrapWithinTheScreen() {
+    const std::string line = " 1) " + Sum(3000).toStdString();
+    fill("DirPr", {line});
+    StepListView& remainders = form_->list("DirPr");
+
+    hover(remainders, remainders.visualRect(remainders.model()->index(0, 0)).center());
+
+    const QString shown = ShownToolTip();
+    QCOMPARE(shown, ToolTipText(QString::fromStdString(line), kListToolTipLength));
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    const QWidget* tip = ToolTipWindow();
+    QVERIFY(tip);
+    QVERIFY2(tip->width() <= remainders.screen()->geometry().width(),
+             qPrintable(QStringLiteral("%1 px wide").arg(tip->width())));
+}
+
+void ReadingStepsTest::fieldTooltipIsCutEarlier() {
+    const QString expression = Sum(1000);
+    form_->expressionField().assignText(expression);
+    QCOMPARE(form_->expressionField().toolTip(), expression); // the field keeps its own text
+
+    const QPoint at = form_->expressionField().rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, form_->expressionField().mapToGlobal(at));
+    QApplication::sendEvent(&form_->expressionField(), &help);
+
+    QCOMPARE(ShownToolTip(), ToolTipText(expression, kFieldToolTipLength));
+    QCOMPARE(ShownToolTip().remove(QChar(0x200B)), expression.first(1000) + QChar(0x2026));
+}
+
+void ReadingStepsTest::selectingAStepSelectsItInTheOtherList() {
+    calculate(Sum(30));
+    StepListView& actions = form_->list("DirC");
+    StepListView& remainders = form_->list("DirPr");
+    QCOMPARE(actions.model()->rowCount(), 29);
+    QCOMPARE(remainders.model()->rowCount(), 29);
+
+    form_->selectLine("DirC", 0);
+    QTest::keyClick(&actions, Qt::Key_End);
+
+    QCOMPARE(remainders.currentIndex().row(), 28);
+    QCOMPARE(remainders.selectedLine(), form_->lines("DirPr").at(28));
+    QVERIFY(
+        remainders.viewport()->rect().contains(remainders.visualRect(remainders.currentIndex())));
+    QCOMPARE(remainders.toolTip(), QString()); // the other list's tooltip does not change
+    QCOMPARE(actions.toolTip(), form_->lines("DirC").at(28));
+
+    form_->selectLine("DirPr", 26);
+    QCOMPARE(actions.currentIndex().row(), 26);
+    QCOMPARE(actions.toolTip(), form_->lines("DirC").at(28));
+    QCOMPARE(remainders.toolTip(), form_->lines("DirPr").at(26));
+}
+
+void ReadingStepsTest::listsScrollTogether() {
+    calculate(Sum(40));
+    QScrollBar& actions = *form_->list("DirC").verticalScrollBar();
+    QScrollBar& remainders = *form_->list("DirPr").verticalScrollBar();
+    QCoreApplication::processEvents(); // the lists lay their lines out
+    QVERIFY(actions.maximum() > 0);
+
+    actions.setValue(actions.maximum());
+    QCOMPARE(remainders.value(), actions.maximum());
+    remainders.setValue(3);
+    QCOMPARE(actions.value(), 3);
+}
+
+void ReadingStepsTest::tabIntoAListSelectsItsFirstLine() {
+    calculate(QStringLiteral("2+3*4"));
+    StepListView& remainders = form_->list("DirPr");
+    form_->list("DirC").setFocus();
+    QVERIFY(!form_->list("DirC").selectedLine()); // focus given otherwise selects nothing
+
+    QTest::keyClick(&form_->list("DirC"), Qt::Key_Tab);
+
+    QCOMPARE(QApplication::focusWidget(), &remainders);
+    QCOMPARE(remainders.selectedLine(), QStringLiteral(" 1) 2+12"));
+    QTest::keyClick(&remainders, Qt::Key_Return);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
+}
+
+void ReadingStepsTest::tabIntoAListKeepsItsSelectedLine() {
+    calculate(QStringLiteral("2+3*4"));
+    form_->selectLine("DirPr", 1);
+    form_->expressionField().setFocus();
+
+    QTest::keyClick(&form_->expressionField(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &form_->list("DirC"));
+    QCOMPARE(form_->list("DirC").selectedLine(), QStringLiteral(" 2) 2+12= 14"));
+    QTest::keyClick(&form_->list("DirC"), Qt::Key_Tab);
+    QCOMPARE(form_->list("DirPr").selectedLine(), QStringLiteral(" 2) 14"));
+}
+
+QTEST_MAIN(ReadingStepsTest)
+#include "tst_ReadingSteps.moc"

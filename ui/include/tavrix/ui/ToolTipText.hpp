@@ -1,0 +1,33 @@
+#pragma once
+// Tooltips that fit the screen. A tooltip wraps a text wider than the screen, but only where
+// the text lets a line break, and an expression has no blank to break at: the tooltip text
+// gets a zero-width space after each operator, which breaks the line there and shows nothing.
+// Only the text shown is changed; the widget keeps its own tooltip as it was set.
+
+#include <QObject>
+#include <QString>
+#include <QStringView>
+
+namespace tavrix::ui {
+
+/// The most characters a step list's tooltip shows, and the expression field's.
+inline constexpr qsizetype kListToolTipLength = 2000;
+inline constexpr qsizetype kFieldToolTipLength = 1000;
+
+/// `text` as a tooltip shows it: cut after `limit` characters and then ending with "…", and
+/// with U+200B after each operator.
+QString ToolTipText(QStringView text, qsizetype limit);
+
+/// Installed on a widget, shows its tooltip as ToolTipText.
+class WrappedToolTip final : public QObject {
+public:
+    WrappedToolTip(qsizetype limit, QObject* parent) : QObject(parent), limit_(limit) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    qsizetype limit_;
+};
+
+} // namespace tavrix::ui

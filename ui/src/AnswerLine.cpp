@@ -1,0 +1,30 @@
+#include <QAccessible>
+#include <tavrix/ui/AnswerLine.hpp>
+
+namespace tavrix::ui {
+
+AnswerLine::AnswerLine(QWidget* parent) : QLabel(parent) {
+    // Two lines' height: the longest message wraps onto the second line.
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // After the interaction flags, which would give the line the focus on a click.
+    setFocusPolicy(Qt::NoFocus);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void AnswerLine::showText(const QString& text) {
+    if (text != this->text()) {
+        setText(text); // raises the name change itself
+        return;
+    }
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
+}
+
+QString AnswerLine::copiedText() const {
+    return hasSelectedText() ? selectedText() : text();
+}
+
+} // namespace tavrix::ui
