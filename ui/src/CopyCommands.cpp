@@ -4,9 +4,9 @@
 #include <tavrix/engine/Calculate.hpp>
 #include <tavrix/platform/Clipboard.hpp>
 #include <tavrix/platform/Utf8.hpp>
+#include <tavrix/solution/SolutionText.hpp>
 #include <tavrix/ui/AnswerLine.hpp>
 #include <tavrix/ui/ExpressionField.hpp>
-#include <tavrix/ui/SolutionText.hpp>
 #include <tavrix/ui/StepListModel.hpp>
 #include <tavrix/ui/StepListView.hpp>
 #include <tavrix/ui/WindowControls.hpp>
@@ -61,8 +61,8 @@ QString CopyCommands::solution() const {
     if (actions.rowCount() == 0 && remainders.rowCount() == 0) {
         return {};
     }
-    return platform::FromUtf8(SolutionText(listedRun_.expression, actions.lines(),
-                                           remainders.lines(), listedRun_.answerLine));
+    return platform::FromUtf8(solution::SolutionText(
+        {listedRun_.expression, actions.lines(), remainders.lines(), listedRun_.answerLine}));
 }
 
 StepListView* CopyCommands::focusedListWithLine() const {
