@@ -58,8 +58,10 @@ cp "$root/fuzz/corpus/"* "$fuzz_build/corpus/"
     -print_final_stats=1 "$fuzz_build/corpus"
 done_step
 
-step "5/6 Smoke-run the benchmark on its small sizes"
+step "5/6 Smoke-run the benchmarks on their small sizes"
 "$root/build/bin/tavrix_bench" --benchmark_filter='/(64|512)$' --benchmark_min_time=0.01
+"$root/build/bin/tavrix_cli_bench" --benchmark_filter='/512/'
+QT_QPA_PLATFORM=offscreen "$root/build/bin/tavrix_window_bench" --benchmark_filter='LongSumWindow'
 done_step
 
 step "6/6 Release build: install with --strip, build the Debian package, run lintian"
