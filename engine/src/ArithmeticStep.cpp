@@ -1,6 +1,5 @@
 #include "ArithmeticStep.hpp"
 
-#include <tavrix/engine/Texts.hpp>
 #include "NumberText.hpp"
 #include "OperandRange.hpp"
 #include "OperandScan.hpp"
@@ -8,6 +7,7 @@
 #include "ResultSplice.hpp"
 
 #include <cmath>
+#include <tavrix/engine/Texts.hpp>
 
 namespace tavrix::engine {
 namespace {
@@ -55,7 +55,7 @@ std::optional<std::string_view> ResultMessage(float result) {
 } // namespace
 
 StepOutcome ArithmeticStep(WorkState& state, Pos op) {
-    const std::string_view w = state.WorkExpr;
+    const std::string_view w = state.workExpr;
     const char o = w[static_cast<std::size_t>(op - 1)];
     const LeftOperand left = ScanLeftOperand(w, op);
     const RightOperand right = ScanRightOperand(w, op);
@@ -71,12 +71,13 @@ StepOutcome ArithmeticStep(WorkState& state, Pos op) {
     if (auto message = ResultMessage(result)) {
         return StopWithMessage(*message);
     }
-    const int step = state.NextStep();
-    state.actions.push_back(ArithmeticActionLine(step, operands.left, o, operands.right, result));
+    const int step = state.nextStep();
+    WriteArithmeticActionLine(step, operands.left, o, operands.right, result, state.actionLine());
+    state.logAction();
     const Pos leftEnd = left.start - 1 - left.bracket - (signedBracket ? 1 : 0);
     const Pos rightStart = right.stop + right.bracket;
     WriteSplice(w, PlaceResult(w, leftEnd, rightStart, result), state.spliced);
-    state.CommitSplice(step, StepKind::Arithmetic);
+    state.commitSplice(step, StepKind::Arithmetic);
     return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 #include "Checks.hpp"
 
-#include <tavrix/engine/Texts.hpp>
 #include "Text.hpp"
+
+#include <tavrix/engine/Texts.hpp>
 
 namespace tavrix::engine {
 namespace {

@@ -77,7 +77,7 @@ std::optional<NextOperation> VisitGroup(std::string_view w, Pos g, Pos h, Pos fi
 
 } // namespace
 
-NextOperation OperatorSearch::Find(std::string_view w) {
+NextOperation OperatorSearch::find(std::string_view w) {
     const Pos len = Len(w);
     const std::size_t rightmost = len >= 2 ? w.rfind('(', static_cast<std::size_t>(len - 2))
                                            : kNotFound; // a "(" at Len is never visited
@@ -95,10 +95,10 @@ NextOperation OperatorSearch::Find(std::string_view w) {
     if (auto taken = VisitGroup(w, g, h, FirstOperator(w, g + 2, h - 1))) {
         return *taken;
     }
-    return SearchPassingOverGroups(w);
+    return searchPassingOverGroups(w);
 }
 
-NextOperation OperatorSearch::SearchPassingOverGroups(std::string_view w) {
+NextOperation OperatorSearch::searchPassingOverGroups(std::string_view w) {
     const Pos len = Len(w);
     // Unpaired ")" met so far, innermost on top. Every ")" may be pushed, so the stack is
     // sized once and the loop below pushes without a branch.

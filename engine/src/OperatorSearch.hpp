@@ -31,11 +31,11 @@ struct NextOperation {
 
 class OperatorSearch {
 public:
-    NextOperation Find(std::string_view workExpr);
+    NextOperation find(std::string_view workExpr);
 
 private:
     /// The whole search in one pass from the right, pairing brackets on the way.
-    NextOperation SearchPassingOverGroups(std::string_view workExpr);
+    NextOperation searchPassingOverGroups(std::string_view workExpr);
 
     std::vector<Pos> closers_; // ")" met on the way leftwards, not yet paired
 };

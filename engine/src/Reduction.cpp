@@ -2,24 +2,12 @@
 
 #include "ArithmeticStep.hpp"
 #include "FoldSigns.hpp"
-#include <tavrix/engine/Texts.hpp>
 #include "OperatorSearch.hpp"
 #include "RootStep.hpp"
 
-#include <algorithm>
+#include <tavrix/engine/Texts.hpp>
 
 namespace tavrix::engine {
-namespace {
-
-/// About one step per operator or root sign: enough to reserve the lines of a run once.
-std::size_t ExpectedSteps(std::string_view w) {
-    const auto counted = std::count_if(w.begin(), w.end(), [](char c) {
-        return IsOperator(static_cast<unsigned char>(c)) || c == 'K';
-    });
-    return static_cast<std::size_t>(counted) + 1;
-}
-
-} // namespace
 
 std::string FinalCleanUp(std::string_view w) {
     std::string text(w);
@@ -35,12 +23,9 @@ std::string FinalCleanUp(std::string_view w) {
 }
 
 StepStop Reduce(WorkState& state) {
-    const std::size_t expected = ExpectedSteps(state.WorkExpr);
-    state.actions.reserve(expected);
-    state.remainders.reserve(expected);
     OperatorSearch search;
     for (;;) {
-        const NextOperation next = search.Find(state.WorkExpr);
+        const NextOperation next = search.find(state.workExpr);
         StepOutcome outcome;
         switch (next.kind) {
         case NextOperation::Kind::Arithmetic:
@@ -52,8 +37,8 @@ StepStop Reduce(WorkState& state) {
         case NextOperation::Kind::Unpaired:
             return {Ending::Internal, std::string(text::kAnswerPrefix)};
         case NextOperation::Kind::None:
-            state.WorkExpr = FinalCleanUp(state.WorkExpr);
-            return {Ending::Answer, std::string(text::kAnswerPrefix) + state.WorkExpr};
+            state.workExpr = FinalCleanUp(state.workExpr);
+            return {Ending::Answer, std::string(text::kAnswerPrefix) + state.workExpr};
         }
         if (outcome) {
             return *std::move(outcome);

@@ -9,7 +9,7 @@
 namespace tavrix::engine {
 
 /// How the reduction ended and what the answer line shows then; after an answer,
-/// state.WorkExpr holds it.
+/// state.workExpr holds it.
 StepStop Reduce(WorkState& state);
 
 /// What remains when no operator is left: the text inside the first "(" up to the last

@@ -1,10 +1,10 @@
 #include "RootStep.hpp"
 
-#include <tavrix/engine/Texts.hpp>
 #include "NumberText.hpp"
 #include "OperandRange.hpp"
 
 #include <cmath>
+#include <tavrix/engine/Texts.hpp>
 
 namespace tavrix::engine {
 namespace {
@@ -37,7 +37,7 @@ std::string RootInPlace(std::string_view w, Pos open, Pos close, std::string roo
 } // namespace
 
 StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
-    const std::string_view w = state.WorkExpr;
+    const std::string_view w = state.workExpr;
     const auto argument = ParseNumber(Span(w, open + 1, close - 1));
     if (!argument) {
         return StepStop{Ending::Internal, std::string(text::kAnswerPrefix)};
@@ -47,8 +47,9 @@ StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
     }
     const auto root = static_cast<float>(std::sqrt(static_cast<double>(*argument)));
     const std::string rootText = LocaleText(root);
-    const int step = state.NextStep();
-    state.actions.push_back(RootActionLine(step, Span(w, open - 1, close), rootText));
+    const int step = state.nextStep();
+    WriteRootActionLine(step, Span(w, open - 1, close), rootText, state.actionLine());
+    state.logAction();
 
     const std::string inPlace = RootInPlace(w, open, close, rootText);
     const std::string_view left = Span(w, 1, open - 2);
@@ -58,7 +59,7 @@ StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
     state.spliced += left;
     state.spliced += inPlace;
     state.spliced += right;
-    state.CommitSplice(step, StepKind::Root);
+    state.commitSplice(step, StepKind::Root);
     return std::nullopt;
 }
 

@@ -92,7 +92,7 @@ TEST(OperatorSearch, AgreesWithThePlainReadingOfTheRule) {
     OperatorSearch search;
     for (int i = 0; i < 60000; ++i) {
         const std::string text = random.Next("((())12-+*/\\^^KE", 24);
-        ASSERT_EQ(search.Find(text), PlainSearch(text)) << '"' << text << '"';
+        ASSERT_EQ(search.find(text), PlainSearch(text)) << '"' << text << '"';
     }
 }
 
@@ -106,7 +106,7 @@ class ChosenOperation : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(ChosenOperation, IsTheExpectedOne) {
     OperatorSearch search;
-    EXPECT_EQ(search.Find(GetParam().workExpr), GetParam().next) << GetParam().workExpr;
+    EXPECT_EQ(search.find(GetParam().workExpr), GetParam().next) << GetParam().workExpr;
 }
 
 INSTANTIATE_TEST_SUITE_P(

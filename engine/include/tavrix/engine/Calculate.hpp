@@ -9,10 +9,9 @@
 // Texts are UTF-8. The expression itself is ASCII, one byte per character, so positions and
 // caret values count bytes of `fieldText`.
 
-#include <tavrix/engine/LineSink.hpp>
-
 #include <string>
 #include <string_view>
+#include <tavrix/engine/LineSink.hpp>
 #include <vector>
 
 namespace tavrix::engine {
@@ -40,9 +39,9 @@ CalcRun Calculate(std::string_view fieldText);
 /// The returned-run overload above is built on this one.
 void Calculate(std::string_view fieldText, LineSink& sink);
 
-/// The expression a remainder line holds, without its step label and without blanks:
-/// " 1) 2+12" gives "2+12", and a root step's " 2)  4" gives "4". A text that has no
-/// label is returned without its blanks.
+/// The expression a remainder line holds, without its step label (a blank, the step number
+/// and ")") and without blanks: " 1) 2+12" gives "2+12", and a root step's " 2)  4" gives
+/// "4". A text that does not begin with a label is returned without its blanks.
 std::string RemainderExpression(std::string_view remainderLine);
 
 /// Text of the internal-error box, built around the contact address it names.
