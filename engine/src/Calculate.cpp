@@ -1,16 +1,18 @@
 // One calculation run, phase by phase. The first phase that ends the run stops the rest.
 //
-//   1. The answer line reads "Ответ: " and WorkExpr takes the field's text.
-//   2. Bracket checks on the text as typed; a failure here keeps the previous run's lists.
+//   1. The answer line reads "Ответ: " and WorkExpr takes the field's text without blanks.
+//   2. Bracket checks; a failure here keeps the previous run's lists.
 //   3. The lists are emptied; FoldSigns; the operation checks on the folded text.
 //   4. The implicit multiplications are inserted.
 //   5. The reduction: per pass, the group search and the operator choice pick an arithmetic
 //      step or a root step, each handing its action line and remainder line to the sink; the
 //      final clean-up gives the answer.
 //
-// A failed check reports its message and caret; a step stops with a message, or through the
-// internal-error path when the text is one the reduction cannot read.
+// A failed check reports its message and its caret, put back into the text with its blanks;
+// a step stops with a message, or through the internal-error path when the text is one the
+// reduction cannot read.
 
+#include "Blanks.hpp"
 #include "Checks.hpp"
 #include "FoldSigns.hpp"
 #include "ImplicitMultiplication.hpp"
@@ -23,8 +25,10 @@
 namespace tavrix::engine {
 namespace {
 
-void CheckFailed(const CheckFailure& failure, std::string_view workExpr, LineSink& sink) {
-    sink.finished({Ending::Check, failure.message, failure.caret, workExpr});
+void CheckFailed(const CheckFailure& failure, std::string_view fieldText, std::string_view workExpr,
+                 LineSink& sink) {
+    const int caret = CaretWithBlanks(fieldText, failure.caret);
+    sink.finished({Ending::Check, failure.message, caret, workExpr});
 }
 
 /// Keeps every line of a run, for the callers that show the run only once it is over.
@@ -49,15 +53,15 @@ private:
 } // namespace
 
 void Calculate(std::string_view fieldText, LineSink& sink) {
-    std::string workExpr(fieldText);
+    std::string workExpr = WithoutBlanks(fieldText);
     if (const auto failure = CheckBrackets(workExpr)) {
-        CheckFailed(*failure, workExpr, sink);
+        CheckFailed(*failure, fieldText, workExpr, sink);
         return;
     }
     sink.listsEmptied();
     workExpr = FoldSigns(workExpr, PlusAfterBracket::Keep);
     if (const auto failure = CheckOperations(workExpr)) {
-        CheckFailed(*failure, workExpr, sink);
+        CheckFailed(*failure, fieldText, workExpr, sink);
         return;
     }
     WorkState state(InsertImplicitMultiplication(workExpr), sink);

@@ -62,6 +62,14 @@ std::optional<NextOperation> VisitGroup(std::string_view w, Pos g, Pos h, Pos fi
     if (firstOperator <= h - 1) {
         return ChooseOperator(w, g + 1, h - 1);
     }
+    if (At(w, h + 1) == ')') {
+        if (At(w, g - 1) == '(') {
+            return NextOperation{Kind::DoubledBrackets, g, h};
+        }
+        if (At(w, g - 1) == '-' && At(w, g - 2) == '(') {
+            return NextOperation{Kind::NegatedBrackets, g, h};
+        }
+    }
     if (g == 1) {
         return std::nullopt; // nothing stands before the bracket
     }

@@ -2,12 +2,35 @@
 
 #include "ArithmeticStep.hpp"
 #include "FoldSigns.hpp"
+#include "NumberText.hpp"
 #include "OperatorSearch.hpp"
 #include "RootStep.hpp"
 
 #include <tavrix/engine/Texts.hpp>
 
 namespace tavrix::engine {
+namespace {
+
+// A number in a second pair of brackets writes no line: one pair goes, and the next pass
+// finds the number in the other, as an operand, a root's argument or the answer.
+
+/// ((x)) becomes (x): the pair around the group at `open`..`close` goes.
+void DropDoubledBrackets(WorkState& state, Pos open, Pos close) {
+    std::string& w = state.workExpr;
+    w.erase(static_cast<std::size_t>(close), 1);    // the ")" at close + 1
+    w.erase(static_cast<std::size_t>(open - 2), 1); // the "(" at open - 1
+}
+
+/// (-(x)) becomes (-x), signs folded: (-(-2)) is (2).
+void DropNegatedBrackets(WorkState& state, Pos open, Pos close) {
+    std::string& w = state.workExpr;
+    w.erase(static_cast<std::size_t>(close - 1), 1);
+    w.erase(static_cast<std::size_t>(open - 1), 1);
+    state.spliced = w;
+    FoldSignsInto(state.spliced, PlusAfterBracket::Drop, w);
+}
+
+} // namespace
 
 std::string FinalCleanUp(std::string_view w) {
     std::string text(w);
@@ -34,10 +57,19 @@ StepStop Reduce(WorkState& state) {
         case NextOperation::Kind::Root:
             outcome = RootStep(state, next.at, next.close);
             break;
+        case NextOperation::Kind::DoubledBrackets:
+            DropDoubledBrackets(state, next.at, next.close);
+            break;
+        case NextOperation::Kind::NegatedBrackets:
+            DropNegatedBrackets(state, next.at, next.close);
+            break;
         case NextOperation::Kind::Unpaired:
             return {Ending::Internal, std::string(text::kAnswerPrefix)};
         case NextOperation::Kind::None:
             state.workExpr = FinalCleanUp(state.workExpr);
+            if (!ParseNumber(state.workExpr)) {
+                return StopWithMessage(text::kNotANumber); // 1,2,3 is no answer
+            }
             return {Ending::Answer, std::string(text::kAnswerPrefix) + state.workExpr};
         }
         if (outcome) {

@@ -40,7 +40,7 @@ StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
     const std::string_view w = state.workExpr;
     const auto argument = ParseNumber(Span(w, open + 1, close - 1));
     if (!argument) {
-        return StepStop{Ending::Internal, std::string(text::kAnswerPrefix)};
+        return StopWithMessage(text::kNotANumber);
     }
     if (auto stop = CheckArgument(*argument)) {
         return stop;

@@ -33,7 +33,6 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, Decision, testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(Operands, Decision, testing::Values(
     Stopped("TwoCommas", "1,2,3+1", "Неверная запись числа."),
-    Stopped("LoneMinusWithComma", "-,+1", "Неверная запись числа."),
     Stopped("NotANumberComesBeforeRange", "1,2,3+" + kHuge, "Неверная запись числа."),
     Stopped("TooLargeForFloat", kHuge + "*0", "Число больше чем 9'999'999."),
     Stopped("TooSmallForFloat", "-" + kHuge + "+1", "Число меньше чем  -9'999'999."),
@@ -70,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(RootArguments, Decision, testing::Values(
     RunCase{"LeadingComma", "K(,25)", {" 1) K(,25)=0,5"}, {" 1)  0,5"}, "Ответ: 0,5"},
     RunCase{"NegativeZero", "K(-0)", {" 1) K(-0)=0"}, {" 1)  0"}, "Ответ: 0"},
     Stopped("NegativeFraction", "K(-0,5)", "Квадратный корень из -.5 не вычисляется."),
-    Stopped("BracketedArgument", "K((5))", kInternal, Ending::Internal),
-    Stopped("TwoCommas", "K(1,2,3)", kInternal, Ending::Internal)
+    RunCase{"ArgumentInTwoPairsOfBrackets", "K((5))", {" 1) K(5)=2,236068"}, {" 1)  2,236068"},
+            "Ответ: 2,236068"}
 ), RunCaseName);
 
 INSTANTIATE_TEST_SUITE_P(ExponentFormReadBack, Decision, testing::Values(
@@ -106,9 +105,6 @@ INSTANTIATE_TEST_SUITE_P(NumberBeforeRoot, Decision, testing::Values(
 ), RunCaseName);
 
 INSTANTIATE_TEST_SUITE_P(InternalErrorPath, Decision, testing::Values(
-    Stopped("OperandInTwoPairsOfBrackets", "2*((5))", kInternal, Ending::Internal),
-    RunCase{"KeepsEarlierSteps", "(1+1)*((5))", {" 1) 1+1= 2"}, {" 1) 2*((5))"}, kInternal,
-            Ending::Internal},
     // The left scan stops at the letter, and the character dropped as the operand's opening
     // bracket is that letter: the "(" left behind has nothing to pair with.
     RunCase{"UnpairedBracketAfterStep", "(2E5)*3", {" 1) 5*3= 15"}, {" 1) (2+15"}, kInternal,

@@ -133,9 +133,7 @@ INSTANTIATE_TEST_SUITE_P(MinusAfterBracket, Mended, testing::Values(
     RunCase{"NegatedZero", "-(-0)", {}, {}, "Ответ: 0"},
     RunCase{"Nested", "2+((-5)+1)", {" 1)-5+1= -4", " 2) 2-4= -2"}, {" 1) 2-4", " 2) -2"},
             "Ответ: -2"},
-    RunCase{"BothOperands", "(-5)*(-2)", {" 1)-5*-2= 10"}, {" 1) 10"}, "Ответ: 10"},
-    Stopped("TwoPairsStillInternal", "2*((5))", kInternal, Ending::Internal),
-    RunCase{"TwoPairsAloneKeepOne", "((5))", {}, {}, "Ответ: (5)"}
+    RunCase{"BothOperands", "(-5)*(-2)", {" 1)-5*-2= 10"}, {" 1) 10"}, "Ответ: 10"}
 ), RunCaseName);
 
 // clang-format on

@@ -18,7 +18,8 @@ bool operator==(const NextOperation& a, const NextOperation& b) {
 }
 
 std::ostream& operator<<(std::ostream& out, const NextOperation& n) {
-    static const char* const kKinds[] = {"Arithmetic", "Root", "None", "Unpaired"};
+    static const char* const kKinds[] = {"Arithmetic",      "Root", "DoubledBrackets",
+                                         "NegatedBrackets", "None", "Unpaired"};
     return out << kKinds[static_cast<int>(n.kind)] << " at " << n.at << " close " << n.close;
 }
 
@@ -74,6 +75,12 @@ NextOperation PlainSearch(std::string_view w) {
                 return PlainChoice(w, g + 1, h - 1);
             }
         }
+        if (At(w, h + 1) == ')' && At(w, g - 1) == '(') {
+            return {Kind::DoubledBrackets, g, h};
+        }
+        if (At(w, h + 1) == ')' && At(w, g - 1) == '-' && At(w, g - 2) == '(') {
+            return {Kind::NegatedBrackets, g, h};
+        }
         if (g == 1) {
             continue;
         }
@@ -111,20 +118,26 @@ TEST_P(ChosenOperation, IsTheExpectedOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, ChosenOperation,
-    testing::Values(SearchCase{"PowerFirst", "1+2*3^2", {Kind::Arithmetic, 6, 0}},
-                    SearchCase{"LeftmostMultiplicative", "1+6/3*2", {Kind::Arithmetic, 4, 0}},
-                    SearchCase{"LeftmostAdditive", "1-2+3", {Kind::Arithmetic, 2, 0}},
-                    SearchCase{"LeadingMinusIsNoOperator", "-1", {}},
-                    SearchCase{
-                        "InnermostGroupFromTheRight", "(1+2)*(3+4)", {Kind::Arithmetic, 9, 0}},
-                    SearchCase{"RootOfSingleNumber", "2+K(4)", {Kind::Root, 4, 6}},
-                    SearchCase{"PowerAfterBracketedNumber", "3*(2)^2", {Kind::Arithmetic, 6, 0}},
-                    SearchCase{"BracketedExponentWaits", "2^(2)^3", {Kind::Arithmetic, 2, 0}},
-                    SearchCase{"GroupPairedByNesting", "(3+(1)/7)", {Kind::Arithmetic, 7, 0}},
-                    SearchCase{"MinusAfterBracketIsSign", "(-5)+1", {Kind::Arithmetic, 5, 0}},
-                    SearchCase{"ExponentSignIsNoOperator", "1E-05*3", {Kind::Arithmetic, 6, 0}},
-                    SearchCase{"ExponentSignInGroup", "K(1E-05)", {Kind::Root, 2, 8}},
-                    SearchCase{"UnpairedBracket", "(2+15", {Kind::Unpaired, 1, 0}}),
+    testing::Values(
+        SearchCase{"PowerFirst", "1+2*3^2", {Kind::Arithmetic, 6, 0}},
+        SearchCase{"LeftmostMultiplicative", "1+6/3*2", {Kind::Arithmetic, 4, 0}},
+        SearchCase{"LeftmostAdditive", "1-2+3", {Kind::Arithmetic, 2, 0}},
+        SearchCase{"LeadingMinusIsNoOperator", "-1", {}},
+        SearchCase{"InnermostGroupFromTheRight", "(1+2)*(3+4)", {Kind::Arithmetic, 9, 0}},
+        SearchCase{"RootOfSingleNumber", "2+K(4)", {Kind::Root, 4, 6}},
+        SearchCase{"PowerAfterBracketedNumber", "3*(2)^2", {Kind::Arithmetic, 6, 0}},
+        SearchCase{"BracketedExponentWaits", "2^(2)^3", {Kind::Arithmetic, 2, 0}},
+        SearchCase{"GroupPairedByNesting", "(3+(1)/7)", {Kind::Arithmetic, 7, 0}},
+        SearchCase{"MinusAfterBracketIsSign", "(-5)+1", {Kind::Arithmetic, 5, 0}},
+        SearchCase{"ExponentSignIsNoOperator", "1E-05*3", {Kind::Arithmetic, 6, 0}},
+        SearchCase{"ExponentSignInGroup", "K(1E-05)", {Kind::Root, 2, 8}},
+        SearchCase{"UnpairedBracket", "(2+15", {Kind::Unpaired, 1, 0}},
+        SearchCase{"DoubledBrackets", "2*((5))", {Kind::DoubledBrackets, 4, 6}},
+        SearchCase{"DoubledBracketsBeforePower", "((-5))^2", {Kind::DoubledBrackets, 2, 5}},
+        SearchCase{"DoubledRootArgument", "K((2))", {Kind::DoubledBrackets, 3, 5}},
+        SearchCase{"NegatedBrackets", "2*(-(2))", {Kind::NegatedBrackets, 5, 7}},
+        SearchCase{"SingleInnerPairPassedOver", "(2+(5))", {Kind::Arithmetic, 3, 0}},
+        SearchCase{"MinusAfterDigitIsNoSign", "(3-(5))", {Kind::Arithmetic, 3, 0}}),
     [](const testing::TestParamInfo<SearchCase>& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -47,7 +47,6 @@ INSTANTIATE_TEST_SUITE_P(AcceptanceTable, WholeRun, testing::Values(
     RunCase{"BracketedNegativeOperand", "(-5)*2", {" 1)-5*2= -10"}, {" 1) -10"}, "Ответ: -10"},
     RunCase{"BracketedNumber", "(5)", {}, {}, "Ответ: 5"},
     RunCase{"MinusBracketedNumber", "-(5)", {}, {}, "Ответ: -5"},
-    RunCase{"CleanUpRemovesOnePair", "((5))", {}, {}, "Ответ: (5)"},
     RunCase{"NegativeZero", "-0", {}, {}, "Ответ: 0"},
     Stopped("DivisionByZero", "7/0", "На ноль делить нельзя."),
     Stopped("RootOfNegative", "K(-4)", "Квадратный корень из -4 не вычисляется."),
