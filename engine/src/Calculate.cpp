@@ -65,8 +65,8 @@ void Calculate(std::string_view fieldText, LineSink& sink) {
         return;
     }
     WorkState state(InsertImplicitMultiplication(workExpr), sink);
-    const StepStop end = Reduce(state);
-    sink.finished({end.ending, end.answerLine, 0, state.workExpr});
+    const StepStop end = Reduce(state, workExpr);
+    sink.finished({end.ending, end.answerLine, 0, workExpr});
 }
 
 CalcRun Calculate(std::string_view fieldText) {

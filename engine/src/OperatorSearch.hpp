@@ -13,8 +13,8 @@
 // exponent (1E-05) and a minus right after "(" are signs of numbers, never operations.
 
 #include "Text.hpp"
+#include "WorkText.hpp"
 
-#include <string_view>
 #include <vector>
 
 namespace tavrix::engine {
@@ -39,16 +39,19 @@ struct NextOperation {
 
 class OperatorSearch {
 public:
-    NextOperation find(std::string_view workExpr);
+    NextOperation find(WorkText& text);
 
 private:
-    /// The whole search in one pass from the right, pairing brackets on the way.
-    NextOperation searchPassingOverGroups(std::string_view workExpr);
+    struct Group {
+        Pos open = 0;
+        Pos close = 0;
+    };
 
-    std::vector<Pos> closers_; // ")" met on the way leftwards, not yet paired
+    /// The search on from the "(" at `open`, whose group to `close` was passed over.
+    NextOperation searchPassingOverGroups(WorkText& text, Group passed);
+
+    /// Groups passed over and not inside a group visited since, the leftmost on top.
+    std::vector<Group> passed_;
 };
-
-/// The operator choice in the search text at positions first..last of WorkExpr.
-NextOperation ChooseOperator(std::string_view workExpr, Pos first, Pos last);
 
 } // namespace tavrix::engine

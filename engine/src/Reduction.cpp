@@ -15,19 +15,13 @@ namespace {
 // finds the number in the other, as an operand, a root's argument or the answer.
 
 /// ((x)) becomes (x): the pair around the group at `open`..`close` goes.
-void DropDoubledBrackets(WorkState& state, Pos open, Pos close) {
-    std::string& w = state.workExpr;
-    w.erase(static_cast<std::size_t>(close), 1);    // the ")" at close + 1
-    w.erase(static_cast<std::size_t>(open - 2), 1); // the "(" at open - 1
+void DropDoubledBrackets(WorkText& w, Pos open, Pos close) {
+    w.replace(open - 1, close + 1, Span(w.view(), open, close));
 }
 
 /// (-(x)) becomes (-x), signs folded: (-(-2)) is (2).
-void DropNegatedBrackets(WorkState& state, Pos open, Pos close) {
-    std::string& w = state.workExpr;
-    w.erase(static_cast<std::size_t>(close - 1), 1);
-    w.erase(static_cast<std::size_t>(open - 1), 1);
-    state.spliced = w;
-    FoldSignsInto(state.spliced, PlusAfterBracket::Drop, w);
+void DropNegatedBrackets(WorkText& w, Pos open, Pos close) {
+    w.replace(open, close, Span(w.view(), open + 1, close - 1));
 }
 
 } // namespace
@@ -45,7 +39,7 @@ std::string FinalCleanUp(std::string_view w) {
     return text;
 }
 
-StepStop Reduce(WorkState& state) {
+StepStop Reduce(WorkState& state, std::string& finalText) {
     OperatorSearch search;
     for (;;) {
         const NextOperation next = search.find(state.workExpr);
@@ -58,21 +52,23 @@ StepStop Reduce(WorkState& state) {
             outcome = RootStep(state, next.at, next.close);
             break;
         case NextOperation::Kind::DoubledBrackets:
-            DropDoubledBrackets(state, next.at, next.close);
+            DropDoubledBrackets(state.workExpr, next.at, next.close);
             break;
         case NextOperation::Kind::NegatedBrackets:
-            DropNegatedBrackets(state, next.at, next.close);
+            DropNegatedBrackets(state.workExpr, next.at, next.close);
             break;
         case NextOperation::Kind::Unpaired:
+            finalText = state.workExpr.view();
             return {Ending::Internal, std::string(text::kAnswerPrefix)};
         case NextOperation::Kind::None:
-            state.workExpr = FinalCleanUp(state.workExpr);
-            if (!ParseNumber(state.workExpr)) {
+            finalText = FinalCleanUp(state.workExpr.view());
+            if (!ParseNumber(finalText)) {
                 return StopWithMessage(text::kNotANumber); // 1,2,3 is no answer
             }
-            return {Ending::Answer, std::string(text::kAnswerPrefix) + state.workExpr};
+            return {Ending::Answer, std::string(text::kAnswerPrefix) + finalText};
         }
         if (outcome) {
+            finalText = state.workExpr.view();
             return *std::move(outcome);
         }
     }

@@ -37,7 +37,7 @@ std::string RootInPlace(std::string_view w, Pos open, Pos close, std::string roo
 } // namespace
 
 StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
-    const std::string_view w = state.workExpr;
+    const std::string_view w = state.workExpr.view();
     const auto argument = ParseNumber(Span(w, open + 1, close - 1));
     if (!argument) {
         return StopWithMessage(text::kNotANumber);
@@ -52,14 +52,8 @@ StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
     state.logAction();
 
     const std::string inPlace = RootInPlace(w, open, close, rootText);
-    const std::string_view left = Span(w, 1, open - 2);
-    const std::string_view right = Span(w, close + 1, Len(w));
-    state.spliced.clear();
-    state.spliced.reserve(left.size() + inPlace.size() + right.size());
-    state.spliced += left;
-    state.spliced += inPlace;
-    state.spliced += right;
-    state.commitSplice(step, StepKind::Root);
+    state.workExpr.replace(open - 1, close, inPlace);
+    state.logRemainder(step, StepKind::Root);
     return std::nullopt;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 // What the reduction works on during one run: WorkExpr, the sink that takes each line as the
-// step makes it, and buffers reused for every step so that a long run does not allocate a
-// text per step.
+// step makes it, and the buffers every step reuses for its lines.
 
-#include "FoldSigns.hpp"
 #include "StepLines.hpp"
+#include "WorkText.hpp"
 
 #include <optional>
 #include <string>
@@ -27,11 +26,9 @@ inline StepStop StopWithMessage(std::string_view message) {
 
 class WorkState {
 public:
-    WorkState(std::string expression, LineSink& sink)
-        : workExpr(std::move(expression)), sink_(sink) {}
+    WorkState(std::string_view expression, LineSink& sink) : workExpr(expression), sink_(sink) {}
 
-    std::string workExpr;
-    std::string spliced; ///< the new expression before its signs are folded
+    WorkText workExpr;
 
     /// The number of the step about to be logged.
     int nextStep() const { return stepsDone_ + 1; }
@@ -40,12 +37,10 @@ public:
     std::string& actionLine() { return line_; }
     void logAction() { sink_.action(line_); }
 
-    /// WorkExpr becomes `spliced` with its signs folded, and its remainder line is logged.
-    void commitSplice(int step, StepKind kind) {
-        FoldSignsInto(spliced, PlusAfterBracket::Drop, workExpr);
+    /// The remainder line of the step just done: its label and WorkExpr as it is now.
+    void logRemainder(int step, StepKind kind) {
         WriteRemainderPrefix(step, kind, line_);
-        line_ += workExpr;
-        sink_.remainder(line_);
+        sink_.remainder(workExpr.withPrefix(line_));
         ++stepsDone_;
     }
 

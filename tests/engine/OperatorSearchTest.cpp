@@ -99,7 +99,8 @@ TEST(OperatorSearch, AgreesWithThePlainReadingOfTheRule) {
     OperatorSearch search;
     for (int i = 0; i < 60000; ++i) {
         const std::string text = random.Next("((())12-+*/\\^^KE", 24);
-        ASSERT_EQ(search.find(text), PlainSearch(text)) << '"' << text << '"';
+        WorkText work(text);
+        ASSERT_EQ(search.find(work), PlainSearch(text)) << '"' << text << '"';
     }
 }
 
@@ -113,7 +114,8 @@ class ChosenOperation : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(ChosenOperation, IsTheExpectedOne) {
     OperatorSearch search;
-    EXPECT_EQ(search.find(GetParam().workExpr), GetParam().next) << GetParam().workExpr;
+    WorkText work(GetParam().workExpr);
+    EXPECT_EQ(search.find(work), GetParam().next) << GetParam().workExpr;
 }
 
 INSTANTIATE_TEST_SUITE_P(
