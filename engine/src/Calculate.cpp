@@ -1,8 +1,9 @@
 // One calculation run, phase by phase. The first phase that ends the run stops the rest.
 //
-//   1. The answer line reads "Ответ: " and WorkExpr takes the field's text without blanks.
-//   2. Bracket checks; a failure here keeps the previous run's lists.
-//   3. The lists are emptied; FoldSigns; the operation checks on the folded text.
+//   1. WorkExpr takes the expression without its blanks.
+//   2. Bracket checks; a failure here keeps the previous run's lines current.
+//   3. The sink hears that the lines are emptied; FoldSigns; the operation checks on the
+//      folded text.
 //   4. The implicit multiplications are inserted.
 //   5. The reduction: per pass, the group search and the operator choice pick an arithmetic
 //      step or a root step, each handing its action line and remainder line to the sink; the
@@ -25,9 +26,9 @@
 namespace tavrix::engine {
 namespace {
 
-void CheckFailed(const CheckFailure& failure, std::string_view fieldText, std::string_view workExpr,
-                 LineSink& sink) {
-    const int caret = CaretWithBlanks(fieldText, failure.caret);
+void CheckFailed(const CheckFailure& failure, std::string_view expression,
+                 std::string_view workExpr, LineSink& sink) {
+    const int caret = CaretWithBlanks(expression, failure.caret);
     sink.finished({Ending::Check, failure.message, caret, workExpr});
 }
 
@@ -52,16 +53,16 @@ private:
 
 } // namespace
 
-void Calculate(std::string_view fieldText, LineSink& sink) {
-    std::string workExpr = WithoutBlanks(fieldText);
+void Calculate(std::string_view expression, LineSink& sink) {
+    std::string workExpr = WithoutBlanks(expression);
     if (const auto failure = CheckBrackets(workExpr)) {
-        CheckFailed(*failure, fieldText, workExpr, sink);
+        CheckFailed(*failure, expression, workExpr, sink);
         return;
     }
     sink.listsEmptied();
     workExpr = FoldSigns(workExpr, PlusAfterBracket::Keep);
     if (const auto failure = CheckOperations(workExpr)) {
-        CheckFailed(*failure, fieldText, workExpr, sink);
+        CheckFailed(*failure, expression, workExpr, sink);
         return;
     }
     WorkState state(InsertImplicitMultiplication(workExpr), sink);
@@ -69,10 +70,10 @@ void Calculate(std::string_view fieldText, LineSink& sink) {
     sink.finished({end.ending, end.answerLine, 0, workExpr});
 }
 
-CalcRun Calculate(std::string_view fieldText) {
+CalcRun Calculate(std::string_view expression) {
     CalcRun run;
     RunCollector collector(run);
-    Calculate(fieldText, collector);
+    Calculate(expression, collector);
     return run;
 }
 

@@ -18,13 +18,13 @@ struct WordScan {
     static constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
     static constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 
-    static std::uint64_t Load(const char* p) {
+    static std::uint64_t load(const char* p) {
         std::uint64_t word = 0;
         std::memcpy(&word, p, sizeof word);
         return word;
     }
     /// High bit set in every byte of `word` that equals c, exactly (no carries across bytes).
-    static std::uint64_t Equal(std::uint64_t word, char c) {
+    static std::uint64_t equal(std::uint64_t word, char c) {
         const std::uint64_t v = word ^ (kOnes * static_cast<unsigned char>(c));
         return ~(((v & kLow7) + kLow7) | v | kLow7);
     }
@@ -44,10 +44,10 @@ std::size_t FirstChange(std::string_view t, std::size_t from, PlusAfterBracket p
         std::uint64_t signBefore = IsSignChar(t[i - 1]) ? 0x80 : 0;
         std::uint64_t openBefore = t[i - 1] == '(' ? 0x80 : 0;
         for (; i + 8 <= t.size(); i += 8) {
-            const std::uint64_t word = WordScan::Load(t.data() + i);
-            const std::uint64_t plusSigns = WordScan::Equal(word, '+');
-            const std::uint64_t signs = plusSigns | WordScan::Equal(word, '-');
-            const std::uint64_t opens = WordScan::Equal(word, '(');
+            const std::uint64_t word = WordScan::load(t.data() + i);
+            const std::uint64_t plusSigns = WordScan::equal(word, '+');
+            const std::uint64_t signs = plusSigns | WordScan::equal(word, '-');
+            const std::uint64_t opens = WordScan::equal(word, '(');
             std::uint64_t change = signs & ((signs << 8) | signBefore);
             if (dropAfterBracket) {
                 change |= plusSigns & ((opens << 8) | openBefore);

@@ -38,7 +38,8 @@ float Operate(char op, float left, float right) {
         // the integer division is exact and truncated toward zero.
         const auto dividend = static_cast<long long>(RoundHalfEven(left));
         const auto divisor = static_cast<long long>(RoundHalfEven(right));
-        return static_cast<float>(dividend / divisor);
+        const long long quotient = dividend / divisor;
+        return static_cast<float>(quotient);
     }
     case '^':
         return static_cast<float>(std::pow(static_cast<double>(left), static_cast<double>(right)));

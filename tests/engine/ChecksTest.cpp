@@ -46,7 +46,7 @@ TEST_P(FailedCheck, ShowsMessageWithCaretAtFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AcceptanceTable, FailedCheck,
+    FirstFault, FailedCheck,
     testing::Values(CheckCase{"LonePlusFoldsToNothing", "+", kNoNumber, 0},
                     CheckCase{"LoneMinus", "-", kNoNumber, 1},
                     CheckCase{"ClosingWithoutOpening", "5)", kNoOpening, 0},

@@ -69,7 +69,7 @@ TEST(FoldSigns, AgreesWithTheRuleByRuleRewrite) {
     RandomText random(20240611);
     for (int i = 0; i < 30000; ++i) {
         // Long enough to cross several eight-character words, with runs at their edges.
-        const std::string text = random.Next("++--(5", i % 3 == 0 ? 60 : 12);
+        const std::string text = random.next("++--(5", i % 3 == 0 ? 60 : 12);
         for (const auto plus : {PlusAfterBracket::Keep, PlusAfterBracket::Drop}) {
             ASSERT_EQ(FoldSigns(text, plus), RuleByRule(text, plus))
                 << '"' << text << '"' << (plus == PlusAfterBracket::Drop ? " after a step" : "");

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ImplicitMultiplication, AgreesWithTheVisitByInsertion) {
     RandomText random(7);
     for (int i = 0; i < 30000; ++i) {
-        const std::string text = random.Next("((()))2,K+*", 16);
+        const std::string text = random.next("((()))2,K+*", 16);
         ASSERT_EQ(InsertImplicitMultiplication(text), VisitByInsertion(text)) << '"' << text << '"';
     }
 }

@@ -1,4 +1,4 @@
-// The choice of the next operation, against a plain reading of the rule: visit the "(" from
+// The choice of the next operation, against a plain statement of the rule: visit the "(" from
 // the right, find each group's ")" by counting nesting, look through the group's text for an
 // operator. The engine does all of this in one pass; both must agree on every text.
 
@@ -98,7 +98,7 @@ TEST(OperatorSearch, AgreesWithThePlainReadingOfTheRule) {
     RandomText random(99);
     OperatorSearch search;
     for (int i = 0; i < 60000; ++i) {
-        const std::string text = random.Next("((())12-+*/\\^^KE", 24);
+        const std::string text = random.next("((())12-+*/\\^^KE", 24);
         WorkText work(text);
         ASSERT_EQ(search.find(work), PlainSearch(text)) << '"' << text << '"';
     }

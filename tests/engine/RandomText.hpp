@@ -14,7 +14,7 @@ public:
 
     /// A text of 0 to maxLength characters drawn from `alphabet`; repeat a character in the
     /// alphabet to draw it more often.
-    std::string Next(std::string_view alphabet, int maxLength) {
+    std::string next(std::string_view alphabet, int maxLength) {
         std::uniform_int_distribution<int> length(0, maxLength);
         std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
         std::string text(static_cast<std::size_t>(length(engine_)), ' ');

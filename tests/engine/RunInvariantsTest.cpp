@@ -59,7 +59,7 @@ TEST(EveryRun, EndsInAnOrderlyWay) {
     RandomText random(2718);
     for (int i = 0; i < 40000; ++i) {
         // Mostly expressions that pass the checks, with faulty ones among them.
-        const std::string field = random.Next("0123456789,,+-*/\\^((()))KE", i % 4 ? 14 : 40);
+        const std::string field = random.next("0123456789,,+-*/\\^((()))KE", i % 4 ? 14 : 40);
         ExpectSoundRun(field);
         if (testing::Test::HasFailure()) {
             return;

@@ -104,6 +104,14 @@ int Precedence(const Node& n) {
     return 0;
 }
 
+std::string Wrapped(const std::string& text) {
+    return "(" + text + ")";
+}
+
+std::string Negate(const std::string& number) {
+    return number.starts_with('-') ? number.substr(1) : "-" + number;
+}
+
 class Generator {
 public:
     explicit Generator(unsigned seed) : random_(seed) {}
@@ -149,12 +157,6 @@ public:
     double chance() { return std::uniform_real_distribution<double>(0, 1)(random_); }
 
 private:
-    static std::string Wrapped(const std::string& text) { return "(" + text + ")"; }
-
-    static std::string Negate(const std::string& number) {
-        return number.starts_with('-') ? number.substr(1) : "-" + number;
-    }
-
     std::size_t pick(std::size_t n) {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
     }

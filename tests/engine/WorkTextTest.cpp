@@ -51,7 +51,7 @@ public:
     }
 
     std::string start() {
-        return FoldSigns(text_.Next("0123456789,+-*/\\^^()((KE", 40), PlusAfterBracket::Drop);
+        return FoldSigns(text_.next("0123456789,+-*/\\^^()((KE", 40), PlusAfterBracket::Drop);
     }
 
 private:
@@ -77,9 +77,9 @@ TEST(WorkText, AgreesWithPlainStringsOverAnySequenceOfRewrites) {
                 const std::string with = rewrites.piece();
                 history += " := " + with;
                 work.replace(from, to, with);
-                plain = FoldSigns(plain.substr(0, static_cast<std::size_t>(from - 1)) + with +
-                                      plain.substr(static_cast<std::size_t>(to)),
-                                  PlusAfterBracket::Drop);
+                plain.replace(static_cast<std::size_t>(from - 1),
+                              static_cast<std::size_t>(to - from + 1), with);
+                plain = FoldSigns(plain, PlusAfterBracket::Drop);
                 ASSERT_EQ(work.view(), plain);
                 break;
             }
