@@ -31,16 +31,6 @@ NextOperation ChooseOperator(WorkText& text, Pos first, Pos last) {
     return {};
 }
 
-/// The first operator from position `from` to `to`, or `to` + 1 if there is none.
-Pos FirstOperator(std::string_view w, Pos from, Pos to) {
-    for (Pos i = from; i <= to; ++i) {
-        if (ActsAsOperator(w, i)) {
-            return i;
-        }
-    }
-    return to + 1;
-}
-
 /// The group from "(" at g to ")" at h, whose first operator at its second character or
 /// later stands at `firstOperator`: what the search does with it, or nothing to pass it over.
 std::optional<NextOperation> VisitGroup(WorkText& text, Pos g, Pos h, Pos firstOperator) {
@@ -69,69 +59,53 @@ std::optional<NextOperation> VisitGroup(WorkText& text, Pos g, Pos h, Pos firstO
     return std::nullopt;
 }
 
-/// The rightmost "(" at positions 1..last, or 0.
-Pos LastOpening(std::string_view w, Pos last) {
-    if (last < 1) {
-        return 0;
-    }
-    const void* found = memrchr(w.data(), '(', static_cast<std::size_t>(last));
+/// The first ")" at positions from..to, or 0.
+Pos FirstClosing(std::string_view w, Pos from, Pos to) {
+    const void* found =
+        std::memchr(w.data() + from - 1, ')', static_cast<std::size_t>(to - from + 1));
     return found == nullptr ? 0 : static_cast<const char*>(found) - w.data() + 1;
 }
 
 } // namespace
 
-NextOperation OperatorSearch::find(WorkText& text) {
+// Every "(" right of the leftmost group passed over has been visited, and its group either
+// passed over or enclosed by one passed over since. So the ")" of the next "(" leftwards is
+// the first one met outside those groups, which are stepped over whole: each character is
+// read once at most, and a group passed over stays so until a rewrite comes near it. A group
+// passed over holds no operator past its first character, so only that character of each
+// one stepped over can be the new group's operator.
+NextOperation FindNextOperation(WorkText& text) {
     const std::string_view w = text.view();
     const Pos len = Len(w);
-    const Pos g = text.lastOpening(len - 1); // a "(" at Len is never visited
-    if (g == 0) {
-        return ChooseOperator(text, 1, len);
-    }
-    // The rightmost group pairs with the first ")" after it and is most often the one taken,
-    // so it is tried first without reading the text right of it.
-    const void* close = std::memchr(w.data() + g, ')', static_cast<std::size_t>(len - g));
-    if (close == nullptr) {
-        return {Kind::Unpaired, g, 0};
-    }
-    const Pos h = static_cast<const char*>(close) - w.data() + 1;
-    if (auto taken = VisitGroup(text, g, h, FirstOperator(w, g + 2, h - 1))) {
-        return *taken;
-    }
-    return searchPassingOverGroups(text, {g, h});
-}
-
-// Every "(" right of the one visited has been visited, and its group either passed over or
-// enclosed by one passed over since. So the ")" of the next "(" leftwards is the first one
-// met outside those groups, which are stepped over whole: each character is read once per
-// search at most. A group passed over holds no operator past its first character, so only
-// that character of each one stepped over can be the new group's operator.
-NextOperation OperatorSearch::searchPassingOverGroups(WorkText& text, Group passed) {
-    const std::string_view w = text.view();
-    const Pos len = Len(w);
-    passed_.clear();
-    passed_.push_back(passed);
-    for (Pos g = LastOpening(w, passed.open - 1); g != 0; g = LastOpening(w, g - 1)) {
+    // A "(" at Len is never visited.
+    const Pos below = text.hasPassedGroups() ? text.leftmostPassedGroup().open : len;
+    for (Pos g = text.lastOpening(below - 1); g != 0; g = text.lastOpening(g - 1)) {
         Pos firstOperator = 0;
         Pos h = 0;
         for (Pos i = g + 1; h == 0;) {
-            const Pos segmentEnd = passed_.empty() ? len : passed_.back().open - 1;
-            for (; i <= segmentEnd; ++i) {
+            const Pos segmentEnd =
+                text.hasPassedGroups() ? text.leftmostPassedGroup().open - 1 : len;
+            for (; i <= segmentEnd && firstOperator == 0; ++i) {
                 if (w[static_cast<std::size_t>(i - 1)] == ')') {
                     h = i;
                     break;
                 }
-                if (firstOperator == 0 && i >= g + 2 && ActsAsOperator(w, i)) {
+                if (i >= g + 2 && ActsAsOperator(w, i)) {
                     firstOperator = i;
                 }
+            }
+            if (h == 0 && i <= segmentEnd) { // only the ")" is still wanted
+                h = FirstClosing(w, i, segmentEnd);
+                i = segmentEnd + 1;
             }
             if (h != 0) {
                 break;
             }
-            if (passed_.empty()) {
+            if (!text.hasPassedGroups()) {
                 return {Kind::Unpaired, g, 0};
             }
-            const Group inner = passed_.back();
-            passed_.pop_back();
+            const Group inner = text.leftmostPassedGroup();
+            text.forgetLeftmostPassedGroup();
             if (firstOperator == 0 && inner.open + 1 >= g + 2 &&
                 ActsAsOperator(w, inner.open + 1)) {
                 firstOperator = inner.open + 1;
@@ -141,7 +115,7 @@ NextOperation OperatorSearch::searchPassingOverGroups(WorkText& text, Group pass
         if (auto taken = VisitGroup(text, g, h, firstOperator != 0 ? firstOperator : h + 1)) {
             return *taken;
         }
-        passed_.push_back({g, h});
+        text.passGroup({g, h});
     }
     return ChooseOperator(text, 1, len);
 }

@@ -15,8 +15,6 @@
 #include "Text.hpp"
 #include "WorkText.hpp"
 
-#include <vector>
-
 namespace tavrix::engine {
 
 struct NextOperation {
@@ -37,21 +35,8 @@ struct NextOperation {
     Pos close = 0;
 };
 
-class OperatorSearch {
-public:
-    NextOperation find(WorkText& text);
-
-private:
-    struct Group {
-        Pos open = 0;
-        Pos close = 0;
-    };
-
-    /// The search on from the "(" at `open`, whose group to `close` was passed over.
-    NextOperation searchPassingOverGroups(WorkText& text, Group passed);
-
-    /// Groups passed over and not inside a group visited since, the leftmost on top.
-    std::vector<Group> passed_;
-};
+/// The next operation on `text`. The search goes on from the groups it passed over before,
+/// as far as the rewrites since then have left them.
+NextOperation FindNextOperation(WorkText& text);
 
 } // namespace tavrix::engine

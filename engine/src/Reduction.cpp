@@ -40,9 +40,8 @@ std::string FinalCleanUp(std::string_view w) {
 }
 
 StepStop Reduce(WorkState& state, std::string& finalText) {
-    OperatorSearch search;
     for (;;) {
-        const NextOperation next = search.find(state.workExpr);
+        const NextOperation next = FindNextOperation(state.workExpr);
         StepOutcome outcome;
         switch (next.kind) {
         case NextOperation::Kind::Arithmetic:

@@ -109,6 +109,23 @@ void WorkText::replace(Pos from, Pos to, std::string_view with) {
     }
     learnSplice(static_cast<Pos>(left) + 1, static_cast<Pos>(right), folded_);
     splice(left, right, folded_);
+    forgetGroupsUpTo(static_cast<Pos>(left + folded_.size()) + 2);
+}
+
+Group WorkText::leftmostPassedGroup() const {
+    const Group fromEnd = passed_.back();
+    return {len() - fromEnd.open, len() - fromEnd.close};
+}
+
+void WorkText::passGroup(Group group) {
+    passed_.push_back({len() - group.open, len() - group.close});
+}
+
+void WorkText::forgetGroupsUpTo(Pos last) {
+    // Groups left of a rewrite, and those it reached, are the leftmost ones.
+    while (!passed_.empty() && leftmostPassedGroup().open <= last) {
+        passed_.pop_back();
+    }
 }
 
 std::string_view WorkText::withPrefix(std::string_view prefix) {

@@ -9,7 +9,8 @@
 //     already, and a fold never reaches past the runs of signs that touch the new text.
 //   - Room before the text holds a step's label, so its remainder line is a view, not a copy.
 //   - What the search for the next operation learnt stays true across a rewrite: the
-//     positions known to hold no "^", none of "*", "/", "\", and where the last "(" can be.
+//     positions known to hold no "^", none of "*", "/", "\", where the last "(" can be, and
+//     the groups it passed over that no rewrite has come near since.
 
 #include "Text.hpp"
 
@@ -23,6 +24,12 @@ namespace tavrix::engine {
 struct KnownFree {
     Pos from = 1;
     Pos to = 0;
+};
+
+/// A bracket group: its "(" and its ")".
+struct Group {
+    Pos open = 0;
+    Pos close = 0;
 };
 
 class WorkText {
@@ -49,6 +56,16 @@ public:
     /// The first of "*", "/", "\" at positions first..last, or 0.
     Pos firstMultiplicative(Pos first, Pos last);
 
+    // The groups the group search passed over, not inside one it visited after them, the
+    // leftmost last. Every "(" right of the leftmost one was visited. A rewrite keeps only
+    // those that start more than two characters right of it: what decides whether a group is
+    // passed over lies between its "(" two characters before it and the character after its
+    // ")", so theirs is unchanged.
+    bool hasPassedGroups() const { return !passed_.empty(); }
+    Group leftmostPassedGroup() const;
+    void passGroup(Group group);
+    void forgetLeftmostPassedGroup() { passed_.pop_back(); }
+
 private:
     /// The longest label a remainder line has (" 2147483647) " and its blank) fits here.
     static constexpr std::size_t kPrefixRoom = 16;
@@ -56,6 +73,7 @@ private:
     void splice(std::size_t from, std::size_t to, std::string_view with);
     void makeRoom(std::size_t from, std::size_t to, std::size_t withSize);
     void learnSplice(Pos from, Pos to, std::string_view with);
+    void forgetGroupsUpTo(Pos last);
 
     std::vector<char> buffer_;
     std::size_t start_ = 0; ///< index in buffer_ of the text's first character
@@ -67,6 +85,9 @@ private:
     Pos noOpeningFrom_ = 1;
     KnownFree noPower_;
     KnownFree noMultiplicative_;
+    /// Groups passed over, as distances from the end of the text, which a rewrite to their
+    /// left leaves as they are.
+    std::vector<Group> passed_;
 };
 
 } // namespace tavrix::engine

@@ -8,7 +8,7 @@ namespace {
 
 class BracketedNumber : public testing::TestWithParam<RunCase> {};
 
-TEST_P(BracketedNumber, LosesTheSecondPairWithoutALine) {
+TEST_P(BracketedNumber, LeavesExactListsAndAnswer) {
     ExpectRun(GetParam());
 }
 
@@ -51,6 +51,15 @@ INSTANTIATE_TEST_SUITE_P(NegatedBrackets, BracketedNumber, testing::Values(
     Stopped("RootArgument", "K(-(4))", "Квадратный корень из -4 не вычисляется."),
     RunCase{"MinusAfterDigitIsASubtraction", "(3-(5))", {" 1) 3-5= -2"}, {" 1) -2"},
             "Ответ: -2"}
+), RunCaseName);
+
+// A single pair stays until the number is an operand; the search passes over it meanwhile,
+// and goes on passing over it in the next passes until a step reaches it.
+INSTANTIATE_TEST_SUITE_P(SinglePairs, BracketedNumber, testing::Values(
+    RunCase{"OperandsOfEveryStep", "(1)+(2)*(3)+(4)", {" 1) 2*3= 6", " 2) 1+6= 7", " 3) 7+4= 11"},
+            {" 1) (1)+6+(4)", " 2) 7+(4)", " 3) 11"}, "Ответ: 11"},
+    RunCase{"BesideAGroupTakenFirst", "(5)*(1+1)-(3)", {" 1) 1+1= 2", " 2) 5*2= 10", " 3) 10-3= 7"},
+            {" 1) (5)*2-(3)", " 2) 10-(3)", " 3) 7"}, "Ответ: 7"}
 ), RunCaseName);
 
 // clang-format on

@@ -4,11 +4,13 @@
 
 #include "OperatorSearch.hpp"
 
+#include "FoldSigns.hpp"
 #include "RandomText.hpp"
 #include "Text.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace tavrix::engine {
@@ -94,13 +96,34 @@ NextOperation PlainSearch(std::string_view w) {
     return PlainChoice(w, 1, Len(w));
 }
 
-TEST(OperatorSearch, AgreesWithThePlainReadingOfTheRule) {
+TEST(OperatorSearch, AgreesWithThePlainStatementOfTheRule) {
     RandomText random(99);
-    OperatorSearch search;
     for (int i = 0; i < 60000; ++i) {
         const std::string text = random.next("((())12-+*/\\^^KE", 24);
         WorkText work(text);
-        ASSERT_EQ(search.find(work), PlainSearch(text)) << '"' << text << '"';
+        ASSERT_EQ(FindNextOperation(work), PlainSearch(text)) << '"' << text << '"';
+    }
+}
+
+// The groups one search passed over serve the next one, as far as the rewrite between them
+// left them alone; whatever the rewrite was, the answer is the plain search's.
+TEST(OperatorSearch, AgreesAfterEveryRewrite) {
+    RandomText random(7);
+    std::mt19937 pick(7);
+    const char* const kPieces[] = {"5", "(1)", "(-2)", "+3", "-", "*", "^2", "(", ")", ""};
+    for (int i = 0; i < 3000; ++i) {
+        std::string history = FoldSigns(random.next("((()))12-+*/^^K", 40), PlusAfterBracket::Drop);
+        WorkText work(history);
+        for (int step = 0; step < 20; ++step) {
+            const std::string text(work.view());
+            ASSERT_EQ(FindNextOperation(work), PlainSearch(text))
+                << '"' << text << "\" after " << history;
+            const Pos from = std::uniform_int_distribution<Pos>(1, Len(text) + 1)(pick);
+            const Pos to = from - 1 + std::uniform_int_distribution<Pos>(0, 4)(pick);
+            const char* piece = kPieces[std::uniform_int_distribution<std::size_t>(0, 9)(pick)];
+            work.replace(from, std::min(to, Len(text)), piece);
+            history += " | " + std::to_string(from) + ".." + std::to_string(to) + " := " + piece;
+        }
     }
 }
 
@@ -113,9 +136,8 @@ struct SearchCase {
 class ChosenOperation : public testing::TestWithParam<SearchCase> {};
 
 TEST_P(ChosenOperation, IsTheExpectedOne) {
-    OperatorSearch search;
     WorkText work(GetParam().workExpr);
-    EXPECT_EQ(search.find(work), GetParam().next) << GetParam().workExpr;
+    EXPECT_EQ(FindNextOperation(work), GetParam().next) << GetParam().workExpr;
 }
 
 INSTANTIATE_TEST_SUITE_P(
