@@ -116,7 +116,7 @@ void OneThirdsAgainstFloor(benchmark::State& state) {
 }
 
 void Timing(benchmark::internal::Benchmark* b) {
-    b->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+    b->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(SumAgainstFloor)->Apply(Timing);
