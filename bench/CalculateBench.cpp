@@ -79,6 +79,9 @@ void DeepBracketsRun(benchmark::State& state) {
 void MixedPrecedenceRun(benchmark::State& state) {
     RunFamily(state, MixedPrecedence);
 }
+void OneThirdsRun(benchmark::State& state) {
+    RunFamily(state, OneThirds);
+}
 
 // Lengths 64, 512, 4096 and the field's limit, 32767.
 void FieldLengths(benchmark::internal::Benchmark* b) {
@@ -89,6 +92,7 @@ BENCHMARK(LongSumRun)->Apply(FieldLengths);
 BENCHMARK(LongProductRun)->Apply(FieldLengths);
 BENCHMARK(DeepBracketsRun)->Apply(FieldLengths);
 BENCHMARK(MixedPrecedenceRun)->Apply(FieldLengths);
+BENCHMARK(OneThirdsRun)->Apply(FieldLengths);
 
 } // namespace
 } // namespace tavrix::bench

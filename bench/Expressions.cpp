@@ -1,10 +1,32 @@
 #include "Expressions.hpp"
 
+#include <algorithm>
+#include <charconv>
+
 namespace tavrix::bench {
 namespace {
 
 std::string Answer(long long whole, bool half = false) {
     return "Ответ: " + std::to_string(whole) + (half ? ",5" : "");
+}
+
+/// A float as the engine writes it back into the expression: 7 significant digits.
+float WrittenBack(float value) {
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    float back = 0;
+    std::from_chars(buffer, written.ptr, back);
+    return back;
+}
+
+std::string LocaleText(float value) {
+    char buffer[32];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
+    std::string text(buffer, written.ptr);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 } // namespace
@@ -58,6 +80,23 @@ BenchExpression MixedPrecedence(std::size_t maxLength) {
         text += chunk;
     }
     return {text, Answer(5 * static_cast<long long>(chunks))};
+}
+
+BenchExpression OneThirds(std::size_t maxLength) {
+    // "1/3" and then "+1/3" per further term: 4k - 1 characters for k terms.
+    const std::size_t terms = (maxLength + 1) / 4;
+    std::string text;
+    text.reserve(maxLength);
+    for (std::size_t i = 0; i < terms; ++i) {
+        text += i == 0 ? "1/3" : "+1/3";
+    }
+    // Every quotient comes first, then the sums from the left, each written back.
+    const float third = WrittenBack(1.0f / 3.0f);
+    float sum = third;
+    for (std::size_t i = 1; i < terms; ++i) {
+        sum = WrittenBack(sum + third);
+    }
+    return {text, "Ответ: " + LocaleText(sum)};
 }
 
 } // namespace tavrix::bench

@@ -25,4 +25,8 @@ BenchExpression DeepBrackets(std::size_t maxLength);
 /// 1+2*3-4/2^1+1+2*3-4/2^1+...: powers, then products and quotients, then sums.
 BenchExpression MixedPrecedence(std::size_t maxLength);
 
+/// 1/3+1/3+...: every quotient lengthens the text (1/3 becomes 0,3333333), so the text peaks
+/// at about two and a half times its length before the sums begin.
+BenchExpression OneThirds(std::size_t maxLength);
+
 } // namespace tavrix::bench

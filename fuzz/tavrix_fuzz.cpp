@@ -1,20 +1,29 @@
 // Arbitrary bytes as the expression field's text. Whatever the text, a run must end in an
 // orderly way and describe itself consistently; any violation aborts, and libFuzzer keeps the
 // input that caused it.
+//
+// Each line is checked as the engine hands it over and then only folded into a digest, so a
+// run of the field's full length costs no more memory than its working text. The same text
+// run again must give the same digest: a run keeps nothing for the next one.
 
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <tavrix/engine/Calculate.hpp>
+#include <tavrix/engine/LineSink.hpp>
+#include <tavrix/engine/Texts.hpp>
 
 namespace {
 
-using tavrix::engine::CalcRun;
+namespace text = tavrix::engine::text;
 using tavrix::engine::Ending;
+using tavrix::engine::RunEnd;
 
 void Require(bool holds, const char* what) {
     if (!holds) {
@@ -23,88 +32,157 @@ void Require(bool holds, const char* what) {
     }
 }
 
-constexpr std::array<std::string_view, 6> kCheckMessages = {
-    "Не хватает скобки: ''(''", "Не хватает скобки: '')''", "Между скобок пусто.",
-    "Не хватает числа.",        "Два действия подряд.",     "После корня нужна скобка.",
-};
+constexpr std::array<std::string_view, 3> kBracketMessages = {
+    text::kNoOpeningBracket, text::kNoClosingBracket, text::kEmptyBrackets};
+
+constexpr std::array<std::string_view, 3> kOperationMessages = {
+    text::kNoNumber, text::kTwoOperations, text::kRootNeedsBracket};
 
 constexpr std::array<std::string_view, 7> kStepMessages = {
-    "Число меньше чем  -9'999'999.",
-    "Число больше чем 9'999'999.",
-    "На ноль делить нельзя.",
-    "При вычислении получено число меньше чем  -9'999'999.",
-    "При вычислении получено число больше чем 9'999'999.",
-    "Неверная запись числа.",
-    "Степень не вычисляется.",
+    text::kOperandTooSmall, text::kOperandTooLarge, text::kDivisionByZero, text::kResultTooSmall,
+    text::kResultTooLarge,  text::kNoPowerValue,    text::kNotANumber,
 };
 
 template <std::size_t N>
-bool IsOneOf(const std::string& text, const std::array<std::string_view, N>& texts) {
+bool IsOneOf(std::string_view line, const std::array<std::string_view, N>& texts) {
     for (const std::string_view candidate : texts) {
-        if (text == candidate) {
+        if (line == candidate) {
             return true;
         }
     }
     return false;
 }
 
-bool IsRootMessage(const std::string& text) {
-    const std::string_view view = text;
-    return view.starts_with("Квадратный корень из -") && view.ends_with(" не вычисляется.");
+bool IsRootMessage(std::string_view line) {
+    return line.starts_with(text::kRootOfNegativeBefore) &&
+           line.ends_with(text::kRootOfNegativeAfter);
 }
 
-void CheckEnding(const CalcRun& run, std::size_t inputLength) {
-    switch (run.ending) {
-    case Ending::Answer:
-        Require(run.answerLine == "Ответ: " + run.workExpr, "answer line is Ответ: + WorkExpr");
-        break;
-    case Ending::Check:
-        Require(run.caret >= 0 && static_cast<std::size_t>(run.caret) <= inputLength,
-                "caret within the text");
-        Require(IsOneOf(run.answerLine, kCheckMessages), "check ends with a check message");
-        Require(run.actions.empty(), "no step before the checks pass");
-        // Only the bracket checks, which run before the lists are emptied, keep them.
-        Require(run.listsEmptied || run.answerLine == kCheckMessages[0] ||
-                    run.answerLine == kCheckMessages[1] || run.answerLine == kCheckMessages[2],
-                "lists kept only by a bracket check");
-        return; // the only ending whose caret may be set
-    case Ending::Message:
-        Require(IsOneOf(run.answerLine, kStepMessages) || IsRootMessage(run.answerLine),
-                "message ending shows a step message");
-        break;
-    case Ending::Internal:
-        Require(run.answerLine == "Ответ: ", "internal error keeps Ответ: in the answer line");
-        break;
-    default:
-        Require(false, "ending is one of the four");
+/// The label a line of step `step` begins with: a blank, the number and ")".
+bool HasLabel(std::string_view line, std::size_t step) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, step);
+    const std::string_view number(digits, static_cast<std::size_t>(written.ptr - digits));
+    return line.size() >= number.size() + 2 && line[0] == ' ' &&
+           line.substr(1, number.size()) == number && line[number.size() + 1] == ')';
+}
+
+/// Checks the calls of one run in their order and folds what they carry into a digest.
+class CheckingSink final : public tavrix::engine::LineSink {
+public:
+    explicit CheckingSink(std::size_t inputLength) : inputLength_(inputLength) {}
+
+    std::uint64_t digest() const { return digest_; }
+
+    void listsEmptied() override {
+        Require(!emptied_ && !finished_, "the lists are emptied once, before any line");
+        emptied_ = true;
+        mix(1);
     }
-    Require(run.caret == 0, "caret is 0 unless a check failed");
-    Require(run.listsEmptied, "only a failed bracket check keeps the lists");
-}
 
-void CheckLines(const CalcRun& run) {
-    Require(run.actions.size() == run.remainders.size(), "one remainder line per action line");
-    for (std::size_t i = 0; i < run.actions.size(); ++i) {
-        const std::string label = " " + std::to_string(i + 1) + ")";
-        Require(run.actions[i].starts_with(label), "action lines numbered 1, 2, 3 ...");
-        Require(run.remainders[i].starts_with(label), "remainder lines numbered 1, 2, 3 ...");
+    void action(std::string_view line) override {
+        Require(emptied_ && !finished_, "lines come after the lists are emptied");
+        Require(actions_ == remainders_, "an action line comes before its remainder line");
+        ++actions_;
+        Require(HasLabel(line, actions_), "action lines are numbered 1, 2, 3 ...");
+        // A root step's line shows the root after its label and a blank: " 2) K(16)=4".
+        rootStep_ = line.substr(labelSize(actions_)).starts_with(" K(");
+        mix(2);
+        mix(std::hash<std::string_view>{}(line));
     }
-}
 
-bool SameRun(const CalcRun& a, const CalcRun& b) {
-    return a.ending == b.ending && a.answerLine == b.answerLine && a.caret == b.caret &&
-           a.listsEmptied == b.listsEmptied && a.actions == b.actions &&
-           a.remainders == b.remainders && a.workExpr == b.workExpr;
+    void remainder(std::string_view line) override {
+        Require(remainders_ + 1 == actions_, "each action line is followed by its remainder");
+        ++remainders_;
+        Require(HasLabel(line, remainders_), "remainder lines are numbered like their actions");
+        const std::size_t blanks = rootStep_ ? 2 : 1;
+        const std::size_t label = labelSize(remainders_);
+        Require(line.substr(label, blanks) == std::string_view("  ", blanks) &&
+                    (line.size() == label + blanks || line[label + blanks] != ' '),
+                "one blank after an arithmetic step's label, two after a root step's");
+        if (line.size() <= kCheckedRemainderSize) {
+            Require(tavrix::engine::RemainderExpression(line) == line.substr(label + blanks),
+                    "the remainder expression is the line after its label");
+        }
+        mix(3);
+        mix(std::hash<std::string_view>{}(line));
+    }
+
+    void finished(const RunEnd& end) override {
+        Require(!finished_, "a run finishes once");
+        finished_ = true;
+        Require(actions_ == remainders_, "as many remainder lines as action lines");
+        checkEnding(end);
+        mix(static_cast<std::uint64_t>(end.ending) + 4);
+        mix(std::hash<std::string_view>{}(end.answerLine));
+        mix(static_cast<std::uint64_t>(end.caret));
+        mix(std::hash<std::string_view>{}(end.finalText));
+    }
+
+    bool hasFinished() const { return finished_; }
+
+private:
+    /// Longer remainders are checked by their label only, so that a text of the field's full
+    /// length stays well inside the fuzzer's time limit.
+    static constexpr std::size_t kCheckedRemainderSize = 4096;
+
+    static std::size_t labelSize(std::size_t step) { return std::to_string(step).size() + 2; }
+
+    void mix(std::uint64_t value) {
+        digest_ ^= value + 0x9E3779B97F4A7C15ULL + (digest_ << 6) + (digest_ >> 2);
+    }
+
+    void checkEnding(const RunEnd& end) const {
+        switch (end.ending) {
+        case Ending::Answer:
+            Require(end.answerLine.starts_with(text::kAnswerPrefix) &&
+                        end.answerLine.substr(text::kAnswerPrefix.size()) == end.finalText,
+                    "the answer line is the prefix and the answer");
+            break;
+        case Ending::Check:
+            Require(end.caret >= 0 && static_cast<std::size_t>(end.caret) <= inputLength_,
+                    "caret within the text");
+            Require(actions_ == 0, "no step before the checks pass");
+            // Only the bracket checks, which run before the lists are emptied, keep them.
+            Require(emptied_ ? IsOneOf(end.answerLine, kOperationMessages)
+                             : IsOneOf(end.answerLine, kBracketMessages),
+                    "a check ends with its message, the bracket checks keeping the lists");
+            return; // the only ending whose caret may be set
+        case Ending::Message:
+            Require(IsOneOf(end.answerLine, kStepMessages) || IsRootMessage(end.answerLine),
+                    "a message ending shows a step's message");
+            break;
+        case Ending::Internal:
+            Require(end.answerLine == text::kAnswerPrefix,
+                    "the internal error leaves the answer line's prefix");
+            break;
+        default:
+            Require(false, "the ending is one of the four");
+        }
+        Require(end.caret == 0, "the caret is 0 unless a check failed");
+        Require(emptied_, "only a failed bracket check keeps the lists");
+    }
+
+    std::size_t inputLength_;
+    std::uint64_t digest_ = 0;
+    std::size_t actions_ = 0;
+    std::size_t remainders_ = 0;
+    bool rootStep_ = false;
+    bool emptied_ = false;
+    bool finished_ = false;
+};
+
+std::uint64_t CheckedRun(std::string_view input) {
+    CheckingSink sink(input.size());
+    tavrix::engine::Calculate(input, sink);
+    Require(sink.hasFinished(), "every run finishes");
+    return sink.digest();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const CalcRun run = tavrix::engine::Calculate(text);
-    CheckEnding(run, size);
-    CheckLines(run);
-    // A run keeps nothing for the next one, so the same text must give the same run.
-    Require(SameRun(run, tavrix::engine::Calculate(text)), "a second run gives the same run");
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    Require(CheckedRun(input) == CheckedRun(input), "a second run gives the same run");
     return 0;
 }

@@ -53,8 +53,11 @@ cmake --build --preset fuzz -j"$jobs"
 rm -rf "$fuzz_build/corpus" "$fuzz_build/artifacts"
 mkdir -p "$fuzz_build/corpus" "$fuzz_build/artifacts"
 cp "$root/fuzz/corpus/"* "$fuzz_build/corpus/"
-"$fuzz_build/bin/tavrix_fuzz" -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=10 \
-    -dict="$root/fuzz/tavrix.dict" -artifact_prefix="$fuzz_build/artifacts/" \
+# Texts up to the field's limit. The slowest seed, 1/3+1/3+... at 32,767 characters, runs in
+# under 1 s here (both runs, every line checked) and about 35 MB; the limits leave room for
+# texts many times slower and for the fuzzer's own memory, which peaks near 350 MB.
+"$fuzz_build/bin/tavrix_fuzz" -max_total_time="$fuzz_seconds" -max_len=32767 -timeout=15 \
+    -rss_limit_mb=2048 -dict="$root/fuzz/tavrix.dict" -artifact_prefix="$fuzz_build/artifacts/" \
     -print_final_stats=1 "$fuzz_build/corpus"
 done_step
 

@@ -1,13 +1,14 @@
 #include "ArithmeticStep.hpp"
 
-#include <tavrix/engine/Texts.hpp>
 #include "NumberText.hpp"
 #include "OperandRange.hpp"
 #include "OperandScan.hpp"
 #include "Operation.hpp"
 #include "ResultSplice.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <tavrix/engine/Texts.hpp>
 
 namespace tavrix::engine {
 namespace {
@@ -55,7 +56,7 @@ std::optional<std::string_view> ResultMessage(float result) {
 } // namespace
 
 StepOutcome ArithmeticStep(WorkState& state, Pos op) {
-    const std::string_view w = state.workExpr;
+    const std::string_view w = state.workExpr.view();
     const char o = w[static_cast<std::size_t>(op - 1)];
     const LeftOperand left = ScanLeftOperand(w, op);
     const RightOperand right = ScanRightOperand(w, op);
@@ -72,11 +73,16 @@ StepOutcome ArithmeticStep(WorkState& state, Pos op) {
         return StopWithMessage(*message);
     }
     const int step = state.nextStep();
-    state.actions.push_back(ArithmeticActionLine(step, operands.left, o, operands.right, result));
+    WriteArithmeticActionLine(step, operands.left, o, operands.right, result, state.actionLine());
+    state.logAction();
     const Pos leftEnd = left.start - 1 - left.bracket - (signedBracket ? 1 : 0);
     const Pos rightStart = right.stop + right.bracket;
-    WriteSplice(w, PlaceResult(w, leftEnd, rightStart, result), state.spliced);
-    state.commitSplice(step, StepKind::Arithmetic);
+    const Splice splice = PlaceResult(w, leftEnd, rightStart, result);
+    // A text the checks could not see through (an "E" in it) may leave an operand's bracket
+    // unmatched, so the parts are kept within the text.
+    state.workExpr.replace(std::max<Pos>(splice.leftEnd, 0) + 1,
+                           std::min(splice.rightStart - 1, Len(w)), splice.text);
+    state.logRemainder(step, StepKind::Arithmetic);
     return std::nullopt;
 }
 

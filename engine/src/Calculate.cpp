@@ -1,84 +1,92 @@
 // One calculation run, phase by phase. The first phase that ends the run stops the rest.
 //
-//   1. The answer line reads "Ответ: " and WorkExpr takes the field's text.
-//   2. Bracket checks on the text as typed; a failure here keeps the previous run's lists.
-//   3. The lists are emptied; FoldSigns; the operation checks on the folded text.
+//   1. WorkExpr takes the expression without its blanks.
+//   2. Bracket checks; a failure here keeps the previous run's lines current.
+//   3. The sink hears that the lines are emptied; FoldSigns; the operation checks on the
+//      folded text.
 //   4. The implicit multiplications are inserted.
 //   5. The reduction: per pass, the group search and the operator choice pick an arithmetic
-//      step or a root step, each logged in DirC and DirPr; the final clean-up gives the answer.
+//      step or a root step, each handing its action line and remainder line to the sink; the
+//      final clean-up gives the answer.
 //
-// A failed check reports its message and caret; a step stops with a message, or through the
-// internal-error path when the text is one the reduction cannot read.
+// A failed check reports its message and its caret, put back into the text with its blanks;
+// a step stops with a message, or through the internal-error path when the text is one the
+// reduction cannot read.
 
+#include "Blanks.hpp"
 #include "Checks.hpp"
 #include "FoldSigns.hpp"
 #include "ImplicitMultiplication.hpp"
-#include <tavrix/engine/Texts.hpp>
 #include "Reduction.hpp"
 #include "WorkState.hpp"
 
 #include <tavrix/engine/Calculate.hpp>
+#include <tavrix/engine/Texts.hpp>
 
 namespace tavrix::engine {
 namespace {
 
-CalcRun CheckFailed(const CheckFailure& failure, std::string workExpr, bool listsEmptied) {
-    CalcRun run;
-    run.ending = Ending::Check;
-    run.answerLine = std::string(failure.message);
-    run.caret = failure.caret;
-    run.listsEmptied = listsEmptied;
-    run.workExpr = std::move(workExpr);
-    return run;
+void CheckFailed(const CheckFailure& failure, std::string_view expression,
+                 std::string_view workExpr, LineSink& sink) {
+    const int caret = CaretWithBlanks(expression, failure.caret);
+    sink.finished({Ending::Check, failure.message, caret, workExpr});
 }
+
+/// Keeps every line of a run, for the callers that show the run only once it is over.
+class RunCollector final : public LineSink {
+public:
+    explicit RunCollector(CalcRun& run) : run_(run) {}
+
+    void listsEmptied() override { run_.listsEmptied = true; }
+    void action(std::string_view line) override { run_.actions.emplace_back(line); }
+    void remainder(std::string_view line) override { run_.remainders.emplace_back(line); }
+    void finished(const RunEnd& end) override {
+        run_.ending = end.ending;
+        run_.answerLine = end.answerLine;
+        run_.caret = end.caret;
+        run_.workExpr = end.finalText;
+    }
+
+private:
+    CalcRun& run_;
+};
 
 } // namespace
 
-CalcRun Calculate(std::string_view fieldText) {
-    std::string workExpr(fieldText);
+void Calculate(std::string_view expression, LineSink& sink) {
+    std::string workExpr = WithoutBlanks(expression);
     if (const auto failure = CheckBrackets(workExpr)) {
-        return CheckFailed(*failure, std::move(workExpr), false);
+        CheckFailed(*failure, expression, workExpr, sink);
+        return;
     }
+    sink.listsEmptied();
     workExpr = FoldSigns(workExpr, PlusAfterBracket::Keep);
     if (const auto failure = CheckOperations(workExpr)) {
-        return CheckFailed(*failure, std::move(workExpr), true);
+        CheckFailed(*failure, expression, workExpr, sink);
+        return;
     }
-
-    WorkState state;
-    state.workExpr = InsertImplicitMultiplication(workExpr);
-    StepStop end = Reduce(state);
-
-    CalcRun run;
-    run.ending = end.ending;
-    run.answerLine = std::move(end.answerLine);
-    run.listsEmptied = true;
-    run.actions = std::move(state.actions);
-    run.remainders = std::move(state.remainders);
-    run.workExpr = std::move(state.workExpr);
-    return run;
+    WorkState state(InsertImplicitMultiplication(workExpr), sink);
+    const StepStop end = Reduce(state, workExpr);
+    sink.finished({end.ending, end.answerLine, 0, workExpr});
 }
 
-// Replays a finished run through the sink, until the reduction streams its lines itself.
-void Calculate(std::string_view fieldText, LineSink& sink) {
-    const CalcRun run = Calculate(fieldText);
-    if (run.listsEmptied) {
-        sink.listsEmptied();
-    }
-    for (std::size_t i = 0; i < run.actions.size(); ++i) {
-        sink.action(run.actions[i]);
-        sink.remainder(run.remainders[i]);
-    }
-    sink.finished({run.ending, run.answerLine, run.caret, run.workExpr});
+CalcRun Calculate(std::string_view expression) {
+    CalcRun run;
+    RunCollector collector(run);
+    Calculate(expression, collector);
+    return run;
 }
 
 std::string RemainderExpression(std::string_view remainderLine) {
     std::string_view rest = remainderLine;
-    if (const std::size_t label = rest.find(')'); label != std::string_view::npos &&
-                                                  rest.substr(0, label).find_first_not_of(
-                                                      " 0123456789") == std::string_view::npos) {
-        rest.remove_prefix(label + 1);
+    // The label is a blank, the step number and ")"; anything else is part of the expression.
+    const std::size_t digits = rest.find_first_not_of("0123456789", 1);
+    if (rest.starts_with(' ') && digits != std::string_view::npos && digits > 1 &&
+        rest[digits] == ')') {
+        rest.remove_prefix(digits + 1);
     }
     std::string expression;
+    expression.reserve(rest.size());
     for (const char c : rest) {
         if (c != ' ') {
             expression += c;

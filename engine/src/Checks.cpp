@@ -1,7 +1,8 @@
 #include "Checks.hpp"
 
-#include <tavrix/engine/Texts.hpp>
 #include "Text.hpp"
+
+#include <tavrix/engine/Texts.hpp>
 
 namespace tavrix::engine {
 namespace {
@@ -37,10 +38,10 @@ std::optional<CheckFailure> CheckPosition(std::string_view t, Pos p) {
 
 } // namespace
 
-std::optional<CheckFailure> CheckBrackets(std::string_view fieldText) {
+std::optional<CheckFailure> CheckBrackets(std::string_view text) {
     Pos opened = 0;
     Pos closed = 0;
-    for (const char c : fieldText) {
+    for (const char c : text) {
         opened += c == '(' ? 1 : 0;
         closed += c == ')' ? 1 : 0;
         if (closed > opened) {
@@ -48,9 +49,9 @@ std::optional<CheckFailure> CheckBrackets(std::string_view fieldText) {
         }
     }
     if (opened > closed) {
-        return Fail(text::kNoClosingBracket, Len(fieldText));
+        return Fail(text::kNoClosingBracket, Len(text));
     }
-    if (const auto pair = fieldText.find("()"); pair != std::string_view::npos) {
+    if (const auto pair = text.find("()"); pair != std::string_view::npos) {
         return Fail(text::kEmptyBrackets, static_cast<Pos>(pair) + 1);
     }
     return std::nullopt;

@@ -12,8 +12,8 @@ struct CheckFailure {
     int caret = 0;
 };
 
-/// Bracket balance, then empty brackets, on the field's text as typed.
-std::optional<CheckFailure> CheckBrackets(std::string_view fieldText);
+/// Bracket balance, then empty brackets, on the text before its signs are folded.
+std::optional<CheckFailure> CheckBrackets(std::string_view text);
 
 /// Leading operation, the character scan and the trailing operation, on the folded text.
 /// Caret values are positions in that folded text.

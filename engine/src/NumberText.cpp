@@ -116,7 +116,17 @@ std::string BlankSignedText(float value) {
 }
 
 std::optional<float> ParseNumber(std::string_view text) {
-    std::string ascii = text.starts_with(',') ? "0" : ""; // so that "," alone reads as 0
+    // A comma with no digit before it reads as "0,", so "," is 0 and "-," is -0.
+    std::string ascii;
+    ascii.reserve(text.size() + 1);
+    const bool negative = text.starts_with('-');
+    if (negative) {
+        ascii += '-';
+        text.remove_prefix(1);
+    }
+    if (text.starts_with(',')) {
+        ascii += '0';
+    }
     ascii += text;
     if (!IsNumberText(ascii)) {
         return std::nullopt;
@@ -127,7 +137,6 @@ std::optional<float> ParseNumber(std::string_view text) {
     const auto read =
         std::from_chars(first, first + ascii.size(), value, std::chars_format::general);
     if (read.ec == std::errc::result_out_of_range) {
-        const bool negative = ascii.front() == '-';
         const float size =
             MagnitudeAtLeastOne(ascii) ? std::numeric_limits<float>::infinity() : 0.0f;
         return negative ? -size : size;

@@ -17,8 +17,9 @@ namespace tavrix::engine {
 std::string LocaleText(float value);
 std::string BlankSignedText(float value);
 
-/// Reads an operand: an optional "-", digits with at most one "," (at least one digit), and
-/// optionally an exponent part: "E", a sign and digits. The value is the decimal value
+/// Reads an operand: an optional "-", digits with at most one "," (at least one digit, where
+/// a "," with no digit before it counts as "0,"), and optionally an exponent part: "E", a
+/// sign and digits. So "," is 0, "-," is -0 and ",5" is 0,5. The value is the decimal value
 /// correctly rounded to float. A number beyond the float range comes back as an infinity of
 /// its sign, so the range checks see its true size; one too tiny for a float comes back as
 /// its rounded value, a zero of its sign. Anything else is not a number: std::nullopt.

@@ -2,10 +2,9 @@
 // The range every operand and every result must lie in: -9'999'999 to 9'999'999, both ends
 // included. A number beyond the float range arrives here as an infinity and fails the same way.
 
-#include <tavrix/engine/Texts.hpp>
-
 #include <optional>
 #include <string_view>
+#include <tavrix/engine/Texts.hpp>
 
 namespace tavrix::engine {
 

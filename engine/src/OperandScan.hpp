@@ -13,14 +13,14 @@
 namespace tavrix::engine {
 
 struct LeftOperand {
-    Pos start = 0;   ///< position of the operand's first character (a)
-    Pos bracket = 0; ///< 1 when the operand's own ")" stands right before the operator (G)
+    Pos start = 0;   ///< position of the operand's first character
+    Pos bracket = 0; ///< 1 when the operand's own ")" stands right before the operator
     std::string_view text;
 };
 
 struct RightOperand {
-    Pos stop = 0;    ///< position where the scan stopped, Len + 1 at the end of the text (e)
-    Pos bracket = 0; ///< 1 when the operand's own "(" stands right after the operator (u)
+    Pos stop = 0;    ///< position where the scan stopped, Len + 1 at the end of the text
+    Pos bracket = 0; ///< 1 when the operand's own "(" stands right after the operator
     std::string_view text;
 };
 

@@ -1,8 +1,7 @@
 #include "Operation.hpp"
 
-#include <tavrix/engine/Texts.hpp>
-
 #include <cmath>
+#include <tavrix/engine/Texts.hpp>
 
 namespace tavrix::engine {
 namespace {

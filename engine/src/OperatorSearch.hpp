@@ -3,17 +3,17 @@
 //
 // Group search: from the right, the first "(" whose group holds an operator after its first
 // character is taken, and the operator is chosen inside it. A group holding a single number
-// is passed over, unless a "K" stands before it (its root is next) or a "^" follows it and
-// none precedes it (that "^" is next). A group's ")" is the one that pairs with its "(".
+// in a second pair of brackets, as in ((5)) or (-(5)), loses one of the two pairs first.
+// Otherwise it is passed over, unless a "K" stands before it (its root is next) or a "^"
+// follows it and none precedes it (that "^" is next). A group's ")" is the one that pairs
+// with its "(".
 //
 // Operator choice in the search text, never at its first character: the leftmost "^", then
 // the leftmost of "*", "/", "\", then the leftmost of "+", "-". A sign inside a number's
 // exponent (1E-05) and a minus right after "(" are signs of numbers, never operations.
 
 #include "Text.hpp"
-
-#include <string_view>
-#include <vector>
+#include "WorkText.hpp"
 
 namespace tavrix::engine {
 
@@ -21,26 +21,22 @@ struct NextOperation {
     enum class Kind {
         Arithmetic, ///< the operator at `at`
         Root,       ///< the root of the group from "(" at `at` to ")" at `close`
-        None,       ///< no operator is left: the final clean-up follows
-        Unpaired,   ///< a "(" with no ")" to pair with: the reduction cannot go on
+        /// The group from `at` to `close` stands in a second pair right around it, ((5)):
+        /// that outer pair goes.
+        DoubledBrackets,
+        /// The group from `at` to `close` stands after "(-" and before ")", (-(5)): its own
+        /// pair goes, and the minus becomes the number's sign.
+        NegatedBrackets,
+        None,     ///< no operator is left: the final clean-up follows
+        Unpaired, ///< a "(" with no ")" to pair with: the reduction cannot go on
     };
     Kind kind = Kind::None;
     Pos at = 0;
     Pos close = 0;
 };
 
-class OperatorSearch {
-public:
-    NextOperation find(std::string_view workExpr);
-
-private:
-    /// The whole search in one pass from the right, pairing brackets on the way.
-    NextOperation searchPassingOverGroups(std::string_view workExpr);
-
-    std::vector<Pos> closers_; // ")" met on the way leftwards, not yet paired
-};
-
-/// The operator choice in the search text at positions first..last of WorkExpr.
-NextOperation ChooseOperator(std::string_view workExpr, Pos first, Pos last);
+/// The next operation on `text`. The search goes on from the groups it passed over before,
+/// as far as the rewrites since then have left them.
+NextOperation FindNextOperation(WorkText& text);
 
 } // namespace tavrix::engine

@@ -2,21 +2,26 @@
 
 #include "ArithmeticStep.hpp"
 #include "FoldSigns.hpp"
-#include <tavrix/engine/Texts.hpp>
+#include "NumberText.hpp"
 #include "OperatorSearch.hpp"
 #include "RootStep.hpp"
 
-#include <algorithm>
+#include <tavrix/engine/Texts.hpp>
 
 namespace tavrix::engine {
 namespace {
 
-/// About one step per operator or root sign: enough to reserve the lines of a run once.
-std::size_t ExpectedSteps(std::string_view w) {
-    const auto counted = std::count_if(w.begin(), w.end(), [](char c) {
-        return IsOperator(static_cast<unsigned char>(c)) || c == 'K';
-    });
-    return static_cast<std::size_t>(counted) + 1;
+// A number in a second pair of brackets writes no line: one pair goes, and the next pass
+// finds the number in the other, as an operand, a root's argument or the answer.
+
+/// ((x)) becomes (x): the pair around the group at `open`..`close` goes.
+void DropDoubledBrackets(WorkText& w, Pos open, Pos close) {
+    w.replace(open - 1, close + 1, Span(w.view(), open, close));
+}
+
+/// (-(x)) becomes (-x), signs folded: (-(-2)) is (2).
+void DropNegatedBrackets(WorkText& w, Pos open, Pos close) {
+    w.replace(open, close, Span(w.view(), open + 1, close - 1));
 }
 
 } // namespace
@@ -34,13 +39,9 @@ std::string FinalCleanUp(std::string_view w) {
     return text;
 }
 
-StepStop Reduce(WorkState& state) {
-    const std::size_t expected = ExpectedSteps(state.workExpr);
-    state.actions.reserve(expected);
-    state.remainders.reserve(expected);
-    OperatorSearch search;
+StepStop Reduce(WorkState& state, std::string& finalText) {
     for (;;) {
-        const NextOperation next = search.find(state.workExpr);
+        const NextOperation next = FindNextOperation(state.workExpr);
         StepOutcome outcome;
         switch (next.kind) {
         case NextOperation::Kind::Arithmetic:
@@ -49,13 +50,24 @@ StepStop Reduce(WorkState& state) {
         case NextOperation::Kind::Root:
             outcome = RootStep(state, next.at, next.close);
             break;
+        case NextOperation::Kind::DoubledBrackets:
+            DropDoubledBrackets(state.workExpr, next.at, next.close);
+            break;
+        case NextOperation::Kind::NegatedBrackets:
+            DropNegatedBrackets(state.workExpr, next.at, next.close);
+            break;
         case NextOperation::Kind::Unpaired:
+            finalText = state.workExpr.view();
             return {Ending::Internal, std::string(text::kAnswerPrefix)};
         case NextOperation::Kind::None:
-            state.workExpr = FinalCleanUp(state.workExpr);
-            return {Ending::Answer, std::string(text::kAnswerPrefix) + state.workExpr};
+            finalText = FinalCleanUp(state.workExpr.view());
+            if (!ParseNumber(finalText)) {
+                return StopWithMessage(text::kNotANumber); // 1,2,3 is no answer
+            }
+            return {Ending::Answer, std::string(text::kAnswerPrefix) + finalText};
         }
         if (outcome) {
+            finalText = state.workExpr.view();
             return *std::move(outcome);
         }
     }

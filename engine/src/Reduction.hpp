@@ -8,9 +8,9 @@
 
 namespace tavrix::engine {
 
-/// How the reduction ended and what the answer line shows then; after an answer,
-/// state.WorkExpr holds it.
-StepStop Reduce(WorkState& state);
+/// How the reduction ended and what the answer line shows then. `finalText` becomes the
+/// text the run leaves: the answer, or WorkExpr as the stopping step found it.
+StepStop Reduce(WorkState& state, std::string& finalText);
 
 /// What remains when no operator is left: the text inside the first "(" up to the last
 /// character, a "-" in front when that "(" was the second character, signs folded, and

@@ -33,14 +33,4 @@ Splice PlaceResult(std::string_view w, Pos leftEnd, Pos rightStart, float result
     return splice;
 }
 
-void WriteSplice(std::string_view w, const Splice& splice, std::string& out) {
-    const std::string_view left = Span(w, 1, splice.leftEnd);
-    const std::string_view right = Span(w, splice.rightStart, Len(w));
-    out.clear();
-    out.reserve(left.size() + splice.text.size() + right.size());
-    out += left;
-    out += splice.text;
-    out += right;
-}
-
 } // namespace tavrix::engine

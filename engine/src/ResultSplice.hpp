@@ -22,7 +22,4 @@ struct Splice {
 /// join it with the power's base: 5-(0-1)^2 goes 5-(-1)^2.
 Splice PlaceResult(std::string_view workExpr, Pos leftEnd, Pos rightStart, float result);
 
-/// The text of a splice: left part, result, right part.
-void WriteSplice(std::string_view workExpr, const Splice& splice, std::string& out);
-
 } // namespace tavrix::engine

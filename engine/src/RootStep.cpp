@@ -1,10 +1,10 @@
 #include "RootStep.hpp"
 
-#include <tavrix/engine/Texts.hpp>
 #include "NumberText.hpp"
 #include "OperandRange.hpp"
 
 #include <cmath>
+#include <tavrix/engine/Texts.hpp>
 
 namespace tavrix::engine {
 namespace {
@@ -37,10 +37,10 @@ std::string RootInPlace(std::string_view w, Pos open, Pos close, std::string roo
 } // namespace
 
 StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
-    const std::string_view w = state.workExpr;
+    const std::string_view w = state.workExpr.view();
     const auto argument = ParseNumber(Span(w, open + 1, close - 1));
     if (!argument) {
-        return StepStop{Ending::Internal, std::string(text::kAnswerPrefix)};
+        return StopWithMessage(text::kNotANumber);
     }
     if (auto stop = CheckArgument(*argument)) {
         return stop;
@@ -48,17 +48,12 @@ StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
     const auto root = static_cast<float>(std::sqrt(static_cast<double>(*argument)));
     const std::string rootText = LocaleText(root);
     const int step = state.nextStep();
-    state.actions.push_back(RootActionLine(step, Span(w, open - 1, close), rootText));
+    WriteRootActionLine(step, Span(w, open - 1, close), rootText, state.actionLine());
+    state.logAction();
 
     const std::string inPlace = RootInPlace(w, open, close, rootText);
-    const std::string_view left = Span(w, 1, open - 2);
-    const std::string_view right = Span(w, close + 1, Len(w));
-    state.spliced.clear();
-    state.spliced.reserve(left.size() + inPlace.size() + right.size());
-    state.spliced += left;
-    state.spliced += inPlace;
-    state.spliced += right;
-    state.commitSplice(step, StepKind::Root);
+    state.workExpr.replace(open - 1, close, inPlace);
+    state.logRemainder(step, StepKind::Root);
     return std::nullopt;
 }
 

@@ -2,45 +2,45 @@
 
 #include "NumberText.hpp"
 
+#include <charconv>
+
 namespace tavrix::engine {
 namespace {
 
-std::string StepLabel(int step, StepKind kind) {
-    std::string label = " " + std::to_string(step) + ")";
+void WriteStepLabel(int step, StepKind kind, std::string& out) {
+    char digits[16];
+    const auto written = std::to_chars(digits, digits + sizeof digits, step);
+    out.assign(1, ' ');
+    out.append(digits, written.ptr);
+    out += ')';
     if (kind == StepKind::Root) {
-        label += ' ';
+        out += ' ';
     }
-    return label;
 }
 
 } // namespace
 
-std::string ArithmeticActionLine(int step, float left, char op, float right, float result) {
-    std::string line = StepLabel(step, StepKind::Arithmetic);
-    line += BlankSignedText(left);
-    line += op;
-    line += LocaleText(right);
-    line += "= ";
-    line += LocaleText(result);
-    return line;
+void WriteArithmeticActionLine(int step, float left, char op, float right, float result,
+                               std::string& out) {
+    WriteStepLabel(step, StepKind::Arithmetic, out);
+    out += BlankSignedText(left);
+    out += op;
+    out += LocaleText(right);
+    out += "= ";
+    out += LocaleText(result);
 }
 
-std::string RootActionLine(int step, std::string_view root, std::string_view rootText) {
-    std::string line = StepLabel(step, StepKind::Root);
-    line += root;
-    line += '=';
-    line += rootText;
-    return line;
+void WriteRootActionLine(int step, std::string_view root, std::string_view rootText,
+                         std::string& out) {
+    WriteStepLabel(step, StepKind::Root, out);
+    out += root;
+    out += '=';
+    out += rootText;
 }
 
-std::string RemainderLine(int step, StepKind kind, std::string_view workExpr) {
-    const std::string label = StepLabel(step, kind);
-    std::string line;
-    line.reserve(label.size() + 1 + workExpr.size());
-    line += label;
-    line += ' ';
-    line += workExpr;
-    return line;
+void WriteRemainderPrefix(int step, StepKind kind, std::string& out) {
+    WriteStepLabel(step, kind, out);
+    out += ' ';
 }
 
 } // namespace tavrix::engine

@@ -1,14 +1,13 @@
 #pragma once
-// What the reduction works on during one run: WorkExpr, the lines logged so far, and a
-// buffer reused for every rewrite so that a long run does not allocate a text per step.
+// What the reduction works on during one run: WorkExpr, the sink that takes each line as the
+// step makes it, and the buffers every step reuses for its lines.
 
-#include "FoldSigns.hpp"
 #include "StepLines.hpp"
+#include "WorkText.hpp"
 
 #include <optional>
 #include <string>
-#include <tavrix/engine/Calculate.hpp>
-#include <vector>
+#include <tavrix/engine/LineSink.hpp>
 
 namespace tavrix::engine {
 
@@ -25,20 +24,30 @@ inline StepStop StopWithMessage(std::string_view message) {
     return {Ending::Message, std::string(message)};
 }
 
-struct WorkState {
-    std::string workExpr;
-    std::vector<std::string> actions;    ///< DirC
-    std::vector<std::string> remainders; ///< DirPr
-    std::string spliced;                 ///< the new expression before its signs are folded
+class WorkState {
+public:
+    WorkState(std::string_view expression, LineSink& sink) : workExpr(expression), sink_(sink) {}
 
-    /// The number of the step about to be logged: lines in DirC so far, plus 1.
-    int nextStep() const { return static_cast<int>(actions.size()) + 1; }
+    WorkText workExpr;
 
-    /// WorkExpr becomes `spliced` with its signs folded, and its remainder line is logged.
-    void commitSplice(int step, StepKind kind) {
-        FoldSignsInto(spliced, PlusAfterBracket::Drop, workExpr);
-        remainders.push_back(RemainderLine(step, kind, workExpr));
+    /// The number of the step about to be logged.
+    int nextStep() const { return stepsDone_ + 1; }
+
+    /// The buffer a step writes its action line into before logAction().
+    std::string& actionLine() { return line_; }
+    void logAction() { sink_.action(line_); }
+
+    /// The remainder line of the step just done: its label and WorkExpr as it is now.
+    void logRemainder(int step, StepKind kind) {
+        WriteRemainderPrefix(step, kind, line_);
+        sink_.remainder(workExpr.withPrefix(line_));
+        ++stepsDone_;
     }
+
+private:
+    LineSink& sink_;
+    std::string line_;
+    int stepsDone_ = 0;
 };
 
 } // namespace tavrix::engine

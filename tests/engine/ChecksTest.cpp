@@ -46,7 +46,7 @@ TEST_P(FailedCheck, ShowsMessageWithCaretAtFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AcceptanceTable, FailedCheck,
+    FirstFault, FailedCheck,
     testing::Values(CheckCase{"LonePlusFoldsToNothing", "+", kNoNumber, 0},
                     CheckCase{"LoneMinus", "-", kNoNumber, 1},
                     CheckCase{"ClosingWithoutOpening", "5)", kNoOpening, 0},
@@ -84,6 +84,20 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"OperationBeforeClosingFirst", "(2-)K", kNoNumber, 3},
                     CheckCase{"RootBeforeOperation", "2+K*(3)", kRootBracket, 3},
                     CheckCase{"CaretShiftsLeftWithFolding", "1---2*/3", kTwoOperations, 4}),
+    [](const testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.name); });
+
+// Blanks are dropped before the checks; the caret then stands before the same character of
+// the text as typed, or at its end.
+INSTANTIATE_TEST_SUITE_P(
+    WithBlanks, FailedCheck,
+    testing::Values(CheckCase{"MissingClosingAtTheEnd", "(5 ", kNoClosing, 3},
+                    CheckCase{"TrailingOperationAtTheEnd", "1 + 2 +", kNoNumber, 7},
+                    CheckCase{"BlankBetweenBrackets", "( )", kEmpty, 2},
+                    CheckCase{"BeforeTheSecondOperation", "5 + * 3", kTwoOperations, 4},
+                    CheckCase{"BeforeTheFirstCharacter", "  5)", kNoOpening, 2},
+                    CheckCase{"RootWithBlankOnly", "K ", kRootBracket, 2},
+                    CheckCase{"OnlyBlanks", "   ", kNoNumber, 3},
+                    CheckCase{"CaretInFoldedTextOverBlanks", "1 -- * 3", kTwoOperations, 3}),
     [](const testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.name); });
 
 TEST(PassedChecks, GoOnToTheReduction) {

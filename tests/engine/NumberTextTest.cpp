@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
     Numbers, OperandReading,
     testing::Values(ReadCase{"12", 12.0f}, ReadCase{"-3", -3.0f}, ReadCase{",5", 0.5f},
                     ReadCase{"-,5", -0.5f}, ReadCase{"5,", 5.0f}, ReadCase{",", 0.0f},
-                    ReadCase{"007", 7.0f}, ReadCase{"0,1", 0.1f}, ReadCase{"-0", -0.0f},
+                    ReadCase{"-,", -0.0f}, ReadCase{",E-05", 0.0f}, ReadCase{"007", 7.0f},
+                    ReadCase{"0,1", 0.1f}, ReadCase{"-0", -0.0f},
                     ReadCase{"0,3333333", 0.333333313f}, ReadCase{"1E-05", 0.00001f},
                     ReadCase{"-1,5E-07", -1.5e-7f}, ReadCase{"2E+03", 2000.0f},
                     // Halfway between two floats: to the even one.
@@ -88,8 +89,9 @@ TEST(OperandReading, NumbersBeyondTheFloatRangeKeepTheirSize) {
 }
 
 TEST(OperandReading, RefusesTextThatIsNoNumber) {
-    for (const char* text : {"", "-", "-,", "1,2,3", "1,2,", "--5", "5-", "1.5", " 5", "1E5", "1E-",
-                             "1E+-5", "E-05", "1e-05", "1E-05,5", "1E-5E-5", "K5", "5)"}) {
+    for (const char* text : {"",    "-",     ",,",      "-,,",     "1,2,3", "1,2,", "--5",   "5-",
+                             "1.5", " 5",    "1E5",     "1E-",     "1E+-5", "E-05", "-E-05", "E",
+                             "1E",  "1e-05", "1E-05,5", "1E-5E-5", "K5",    "5)"}) {
         EXPECT_FALSE(ParseNumber(text).has_value()) << '"' << text << '"';
     }
 }

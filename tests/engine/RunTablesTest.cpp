@@ -1,5 +1,5 @@
-// Whole runs and single steps: the acceptance table of the calculation run and of the
-// arithmetic step, with exact list lines (leading blank included).
+// Whole runs and single steps: precedence, brackets, roots, signs and the number texts, with
+// exact list lines (leading blank included).
 
 #include "RunCase.hpp"
 
@@ -12,10 +12,9 @@ TEST_P(WholeRun, LeavesExactListsAndAnswer) {
     ExpectRun(GetParam());
 }
 
-// 5-1^2 and (-5)+1 are the mended rows: a minus after a digit is a subtraction, and a minus
-// right after "(" is a sign.
+// In 5-1^2 a minus after a digit is a subtraction; in (-5)+1 a minus right after "(" is a sign.
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(AcceptanceTable, WholeRun, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Runs, WholeRun, testing::Values(
     RunCase{"MultiplicationFirst", "2+3*4", {" 1) 3*4= 12", " 2) 2+12= 14"},
             {" 1) 2+12", " 2) 14"}, "Ответ: 14"},
     RunCase{"GroupFirst", "(2+3)*4", {" 1) 2+3= 5", " 2) 5*4= 20"}, {" 1) 5*4", " 2) 20"},
@@ -47,7 +46,6 @@ INSTANTIATE_TEST_SUITE_P(AcceptanceTable, WholeRun, testing::Values(
     RunCase{"BracketedNegativeOperand", "(-5)*2", {" 1)-5*2= -10"}, {" 1) -10"}, "Ответ: -10"},
     RunCase{"BracketedNumber", "(5)", {}, {}, "Ответ: 5"},
     RunCase{"MinusBracketedNumber", "-(5)", {}, {}, "Ответ: -5"},
-    RunCase{"CleanUpRemovesOnePair", "((5))", {}, {}, "Ответ: (5)"},
     RunCase{"NegativeZero", "-0", {}, {}, "Ответ: 0"},
     Stopped("DivisionByZero", "7/0", "На ноль делить нельзя."),
     Stopped("RootOfNegative", "K(-4)", "Квадратный корень из -4 не вычисляется."),
@@ -76,7 +74,7 @@ TEST_P(FirstStep, LogsOperationAndRemainder) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(AcceptanceTable, FirstStep, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Operations, FirstStep, testing::Values(
     StepCase{"Product", "2+3*4", " 1) 3*4= 12", " 1) 2+12"},
     StepCase{"SignedLeftOperand", "-5+2", " 1)-5+2= -3", " 1) -3"},
     StepCase{"MinusTakenByProduct", "5-3*2", " 1)-3*2= -6", " 1) 5-6"},
@@ -106,7 +104,7 @@ TEST_P(StoppedStep, WritesNoLine) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(AcceptanceTable, StoppedStep, testing::Values(
+INSTANTIATE_TEST_SUITE_P(RangeAndDivisor, StoppedStep, testing::Values(
     Stopped("DivisionByZero", "7/0", "На ноль делить нельзя."),
     Stopped("WholeDivisionByZero", "0\\0", "На ноль делить нельзя."),
     Stopped("ResultAboveRange", "9999999+1", "При вычислении получено число больше чем 9'999'999."),

@@ -35,11 +35,29 @@ def expression(r, depth=0):
     if k < 0.82:
         return r.choice(["", "-", "2", "+"]) + "K(" + expression(r, depth + 1) + ")" \
             + r.choice(["", "^2"])
-    if k < 0.9:
+    if k < 0.86:
         return "(" + r.choice(["-", ""]) + number(r) + ")" + r.choice("+-*/^") \
             + expression(r, depth + 1)
+    if k < 0.93:
+        # A second pair of brackets, or a negated pair inside one.
+        inner = r.choice([number(r), "-" + number(r), "(" + number(r) + ")",
+                          expression(r, depth + 1)])
+        return r.choice(["-", "", "", "2*", "K", "1+"]) + r.choice(["((", "(-("]) + inner \
+            + "))" + r.choice(["", "", "^2", "+1", "3"])
     return expression(r, depth + 1) + r.choice(["--", "+-", "-", "*-", "^-"]) \
         + expression(r, depth + 1)
+
+
+def with_blanks(r, text):
+    """The same text with blanks put in here and there, at its ends too."""
+    out = []
+    for c in text:
+        if r.random() < 0.12:
+            out.append(" " * r.randint(1, 2))
+        out.append(c)
+    if r.random() < 0.2:
+        out.append(" ")
+    return "".join(out)
 
 
 def soup(r):
@@ -56,6 +74,8 @@ def cases(count, seed):
         if r.random() < 0.15 and text:
             i = r.randrange(len(text) + 1)
             text = text[:i] + r.choice("()+-*K,^0") + text[i:]
+        if r.random() < 0.25:
+            text = with_blanks(r, text)
         if len(text) < 400:
             made.append(text)
     return made
@@ -72,8 +92,13 @@ def main():
         print("expected %d objects, got %d" % (len(texts), len(out)))
         return 1
     differing = 0
+    endings = {}
+    blanks = brackets = 0
     for text, line in zip(texts, out):
         engine, model = json.loads(line), calculate(text)
+        endings[model["ending"]] = endings.get(model["ending"], 0) + 1
+        blanks += " " in text
+        brackets += "((" in text.replace(" ", "") or "(-(" in text.replace(" ", "")
         wrong = [k for k in KEYS if engine[k] != model[k]]
         if wrong:
             differing += 1
@@ -81,7 +106,9 @@ def main():
                 print("differs:", repr(text))
                 for k in wrong:
                     print("   %s: engine %r, model %r" % (k, engine[k], model[k]))
-    print("%d runs compared, %d differ" % (len(texts), differing))
+    print("%d runs compared (%d with blanks, %d with a second pair of brackets), %d differ"
+          % (len(texts), blanks, brackets, differing))
+    print("endings: " + ", ".join("%s %d" % kv for kv in sorted(endings.items())))
     return 1 if differing else 0
 
 

@@ -74,9 +74,12 @@ def fraction_to_float32(value, negative):
 
 
 def read_number(text):
-    """Operand text to single precision; None when the text is not a number."""
+    """Operand text to single precision; None when the text is not a number.
+    A "," with no digit before it reads as "0,": "," is 0 and "-," is -0."""
     if text.startswith(","):
         text = "0" + text
+    elif text.startswith("-,"):
+        text = "-0" + text[1:]
     i, negative = 0, text.startswith("-")
     if negative:
         i = 1
@@ -214,7 +217,8 @@ def closing_bracket(w, g):
 
 
 def find_search(w):
-    """The next place to work: ("root", g, h) or ("search", s, search_text)."""
+    """The next place to work: ("root", g, h), ("unwrap", a, b) to drop the brackets at
+    positions a and b, or ("search", s, search_text)."""
     i = len(w) - 1
     while i >= 1:
         if at(w, i) != "(":
@@ -227,6 +231,11 @@ def find_search(w):
         group = w[g:h - 1]
         if any(acts_as_operator(w, g + k) for k in range(2, len(group) + 1)):
             return "search", g, group
+        # A number in a second pair of brackets: ((x)) loses the outer pair, (-(x)) its own.
+        if at(w, h + 1) == ")" and at(w, g - 1) == "(":
+            return "unwrap", g - 1, h + 1
+        if at(w, h + 1) == ")" and at(w, g - 1) == "-" and at(w, g - 2) == "(":
+            return "unwrap", g, h
         if g > 1 and at(w, g - 1) == "K":
             return "root", g, h
         if g > 1 and at(w, h + 1) == "^" and at(w, g - 1) != "^":
@@ -379,9 +388,9 @@ def splice(left_part, t, result, right_part):
 
 
 def root_step(run, w, g, h):
-    value = read_number(w[g:h - 1]) if h - 1 > g else None
+    value = read_number(w[g:h - 1])
     if value is None:
-        raise Stop("internal")
+        raise Stop("message", NOT_A_NUMBER)
     range_check([value])
     if value < 0:
         raise Stop("message", "Квадратный корень из " + blank_signed_text(value)
@@ -409,15 +418,23 @@ def final_cleanup(w):
     return "0" if w == "-0" else w
 
 
+def caret_in_field(field, caret):
+    """A caret counted in the text without blanks, put before the same character of the
+    field's text, or at its end."""
+    kept = [i for i, c in enumerate(field) if c != " "]
+    return kept[caret] if caret < len(kept) else len(field)
+
+
 def calculate(field):
     """One run, described the way tavrix-calc --json describes it."""
-    failed = bracket_checks(field)
+    w = field.replace(" ", "")
+    failed = bracket_checks(w)
     if failed:
-        return outcome("check", failed[0], failed[1], False, Run())
-    w = fold_signs(field)
+        return outcome("check", failed[0], caret_in_field(field, failed[1]), False, Run())
+    w = fold_signs(w)
     failed = operation_checks(w)
     if failed:
-        return outcome("check", failed[0], failed[1], True, Run())
+        return outcome("check", failed[0], caret_in_field(field, failed[1]), True, Run())
     w = implicit_multiplication(w)
     run = Run()
     try:
@@ -426,6 +443,9 @@ def calculate(field):
             if kind == "root":
                 w = root_step(run, w, s, x)
                 continue
+            if kind == "unwrap":
+                w = fold_signs(w[:s - 1] + w[s:x - 1] + w[x:], True)
+                continue
             q = choose_operator(w, s, x)
             if q is None:
                 break
@@ -433,7 +453,10 @@ def calculate(field):
     except Stop as stop:
         line = stop.text if stop.kind == "message" else ANSWER
         return outcome(stop.kind, line, None, True, run)
-    return outcome("answer", ANSWER + final_cleanup(w), None, True, run)
+    answer = final_cleanup(w)
+    if read_number(answer) is None:
+        return outcome("message", NOT_A_NUMBER, None, True, run)
+    return outcome("answer", ANSWER + answer, None, True, run)
 
 
 def outcome(ending, line, caret, emptied, run):

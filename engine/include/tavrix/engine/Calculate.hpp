@@ -1,51 +1,52 @@
 #pragma once
 // The engine's entry point: a calculation run on the text of an expression.
 //
-// The run checks the text, folds its signs, inserts the multiplications the user left out
-// and reduces it one operation at a time. It touches no window: it returns a CalcRun that
-// says how the run ended and which lines it made, or hands the lines to a LineSink as it
-// makes them. A window applies the run (lists first, then the field and the answer line).
+// The run drops the blanks, checks the text, folds its signs, inserts the multiplications
+// left unwritten and reduces it one operation at a time. Each step makes an action line (the
+// operation and its result) and a remainder line (the expression left after it). The run
+// ends with an answer, a failed check, a message, or an internal error, and an answer line
+// saying so. Nothing here knows how a caller shows any of it: Calculate either returns the
+// whole run or hands each line to a LineSink as it is made.
 //
 // Texts are UTF-8. The expression itself is ASCII, one byte per character, so positions and
-// caret values count bytes of `fieldText`.
-
-#include <tavrix/engine/LineSink.hpp>
+// caret values count bytes of `expression`.
 
 #include <string>
 #include <string_view>
+#include <tavrix/engine/LineSink.hpp>
 #include <vector>
 
 namespace tavrix::engine {
 
 struct CalcRun {
     Ending ending = Ending::Answer;
-    /// The text the answer line shows when the run is over.
+    /// "Ответ: " and the answer, or the message that ended the run.
     std::string answerLine;
-    /// Caret value (characters before the caret) for Ending::Check; 0 otherwise.
+    /// Caret value (characters before the caret, in the text as given) for Ending::Check;
+    /// 0 otherwise.
     int caret = 0;
-    /// False only when a bracket check failed, so the lists keep the previous run's lines.
+    /// False only when a bracket check failed: a caller keeps the previous run's lines then.
     bool listsEmptied = false;
-    /// Lines appended to the action list, each with its leading blank.
+    /// The action lines, each with its leading blank (" 1) 3*4= 12").
     std::vector<std::string> actions;
-    /// Lines appended to the remainder list, each with its leading blank.
+    /// The remainder lines, each with its leading blank (" 1) 2+12").
     std::vector<std::string> remainders;
-    /// WorkExpr when the run ended; for Ending::Answer, the answer written into the field.
+    /// WorkExpr when the run ended; for Ending::Answer, the answer itself.
     std::string workExpr;
 };
 
-/// Runs one calculation on the field's text and returns the whole run.
-CalcRun Calculate(std::string_view fieldText);
+/// Runs one calculation and returns the whole run, collected through the LineSink overload.
+CalcRun Calculate(std::string_view expression);
 
-/// Runs one calculation on the field's text, handing each line to `sink` as it is made.
-/// The returned-run overload above is built on this one.
-void Calculate(std::string_view fieldText, LineSink& sink);
+/// Runs one calculation, handing each line to `sink` as the step makes it.
+void Calculate(std::string_view expression, LineSink& sink);
 
-/// The expression a remainder line holds, without its step label and without blanks:
-/// " 1) 2+12" gives "2+12", and a root step's " 2)  4" gives "4". A text that has no
-/// label is returned without its blanks.
+/// The expression a remainder line holds, without its step label (a blank, the step number
+/// and ")") and without blanks: " 1) 2+12" gives "2+12", and a root step's " 2)  4" gives
+/// "4". A text that does not begin with a label is returned without its blanks.
 std::string RemainderExpression(std::string_view remainderLine);
 
-/// Text of the internal-error box, built around the contact address it names.
+/// Text of the internal-error message, built around the contact address it names.
 std::string InternalErrorText(std::string_view contactAddress);
 
 } // namespace tavrix::engine

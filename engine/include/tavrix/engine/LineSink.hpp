@@ -1,10 +1,11 @@
 #pragma once
 // A caller that takes a run's lines as they are made, instead of waiting for the whole run.
 //
-// A long expression makes many thousands of lines. A caller that writes them out (the command
-// line) or appends them to a list keeps memory flat by taking each one as the step makes it.
+// A long expression makes many thousands of lines. A caller that writes them out or keeps
+// them in its own form keeps memory flat by taking each one as the step makes it.
 // The calls come in this order, each at most once except the lines:
-//   listsEmptied()                 the run has passed the bracket checks
+//   listsEmptied()                 the run has passed the bracket checks: the lines of an
+//                                  earlier run are no longer the current ones
 //   action(line), remainder(line)  once per step, in step order
 //   finished(end)                  always, last
 // A line's text is valid during the call only.
@@ -17,13 +18,13 @@ enum class Ending {
     Answer,   ///< the run produced an answer: the answer line is "Ответ: " and the final text
     Check,    ///< a check of the expression failed: the answer line is its message, caret is set
     Message,  ///< an arithmetic or root step stopped the run with a message
-    Internal, ///< the reduction met a text it cannot handle: the caller shows the error box
+    Internal, ///< the reduction met a text it cannot handle: see InternalErrorText
 };
 
 /// How a run ended. The texts are valid during LineSink::finished only.
 struct RunEnd {
     Ending ending = Ending::Answer;
-    /// The text the answer line shows when the run is over.
+    /// "Ответ: " and the answer, or the message that ended the run.
     std::string_view answerLine;
     /// Caret value (characters before the caret, in the text the run was given) for
     /// Ending::Check; 0 otherwise.
@@ -35,11 +36,11 @@ struct RunEnd {
 class LineSink {
 public:
     virtual ~LineSink() = default;
-    /// The run passed the bracket checks: the previous run's lines are to be dropped.
+    /// The run passed the bracket checks: an earlier run's lines are to be dropped.
     virtual void listsEmptied() = 0;
-    /// One line of the action list, with its leading blank (" 1) 3*4= 12").
+    /// A step's action line, with its leading blank (" 1) 3*4= 12").
     virtual void action(std::string_view line) = 0;
-    /// One line of the remainder list, with its leading blank (" 1) 2+12").
+    /// The same step's remainder line, with its leading blank (" 1) 2+12").
     virtual void remainder(std::string_view line) = 0;
     virtual void finished(const RunEnd& end) = 0;
 

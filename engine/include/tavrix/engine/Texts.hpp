@@ -1,6 +1,6 @@
 #pragma once
 // Every text the engine shows, for the callers that show or check them: the answer line's
-// prefix, the messages that end a run, and the parts of the internal-error box.
+// prefix, the messages that end a run, and the parts of the internal-error message.
 
 #include <string_view>
 
@@ -31,7 +31,7 @@ inline constexpr std::string_view kNotANumber = "Неверная запись �
 inline constexpr std::string_view kRootOfNegativeBefore = "Квадратный корень из ";
 inline constexpr std::string_view kRootOfNegativeAfter = " не вычисляется.";
 
-// The internal-error box, followed by the contact address.
+// The internal-error message, followed by the contact address.
 inline constexpr std::string_view kInternalErrorBefore = "Возникла ошибка. Отправьте пример на ";
 
 } // namespace tavrix::engine::text

@@ -1,6 +1,6 @@
-// What the engine settles where a plain reading leaves a choice: the number texts, operands
-// that are no numbers, "\" and "^" without a value, odd root arguments, results in exponent
-// form read back, a number before "K", and the internal-error path.
+// The edges of the arithmetic: the two number texts, operands that are no numbers or beyond
+// the float range, "\" and "^" without a value, odd root arguments, results in exponent form
+// read back, a number before "K", and the internal-error path.
 
 #include "RunCase.hpp"
 
@@ -9,9 +9,9 @@
 namespace tavrix::engine::test {
 namespace {
 
-class Decision : public testing::TestWithParam<RunCase> {};
+class EdgeCase : public testing::TestWithParam<RunCase> {};
 
-TEST_P(Decision, GivesTheSettledRun) {
+TEST_P(EdgeCase, GivesTheRun) {
     ExpectRun(GetParam());
 }
 
@@ -20,7 +20,7 @@ const std::string kHuge = "1" + std::string(50, '0');              // 1E+50, bey
 const std::string kSmallFloat = "0," + std::string(42, '0') + "1"; // 1E-43, a subnormal
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(NumberTexts, Decision, testing::Values(
+INSTANTIATE_TEST_SUITE_P(NumberTexts, EdgeCase, testing::Values(
     RunCase{"ExponentFormResult", "1/100000", {" 1) 1/100000= 1E-05"}, {" 1) 1E-05"},
             "Ответ: 1E-05"},
     RunCase{"ExponentFormWithFraction", "0,0001*0,0015", {" 1) .0001*0,0015= 1,5E-07"},
@@ -31,9 +31,8 @@ INSTANTIATE_TEST_SUITE_P(NumberTexts, Decision, testing::Values(
     RunCase{"NegativeZeroResult", "-0*5", {" 1) 0*5= 0"}, {" 1) 0"}, "Ответ: 0"}
 ), RunCaseName);
 
-INSTANTIATE_TEST_SUITE_P(Operands, Decision, testing::Values(
+INSTANTIATE_TEST_SUITE_P(Operands, EdgeCase, testing::Values(
     Stopped("TwoCommas", "1,2,3+1", "Неверная запись числа."),
-    Stopped("LoneMinusWithComma", "-,+1", "Неверная запись числа."),
     Stopped("NotANumberComesBeforeRange", "1,2,3+" + kHuge, "Неверная запись числа."),
     Stopped("TooLargeForFloat", kHuge + "*0", "Число больше чем 9'999'999."),
     Stopped("TooSmallForFloat", "-" + kHuge + "+1", "Число меньше чем  -9'999'999."),
@@ -49,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Operands, Decision, testing::Values(
             "При вычислении получено число меньше чем  -9'999'999.")
 ), RunCaseName);
 
-INSTANTIATE_TEST_SUITE_P(NoValue, Decision, testing::Values(
+INSTANTIATE_TEST_SUITE_P(NoValue, EdgeCase, testing::Values(
     Stopped("DivisorRoundsToZero", "7\\0,4", "На ноль делить нельзя."),
     Stopped("DivisorHalfRoundsToZero", "7\\0,5", "На ноль делить нельзя."),
     RunCase{"DivisorRoundsToOne", "7\\0,6", {" 1) 7\\0,6= 7"}, {" 1) 7"}, "Ответ: 7"},
@@ -65,16 +64,16 @@ INSTANTIATE_TEST_SUITE_P(NoValue, Decision, testing::Values(
     Stopped("DivisorBelowFloatRangeIsZero", "1/" + kTiny, "На ноль делить нельзя.")
 ), RunCaseName);
 
-INSTANTIATE_TEST_SUITE_P(RootArguments, Decision, testing::Values(
+INSTANTIATE_TEST_SUITE_P(RootArguments, EdgeCase, testing::Values(
     RunCase{"CommaIsZero", "K(,)", {" 1) K(,)=0"}, {" 1)  0"}, "Ответ: 0"},
     RunCase{"LeadingComma", "K(,25)", {" 1) K(,25)=0,5"}, {" 1)  0,5"}, "Ответ: 0,5"},
     RunCase{"NegativeZero", "K(-0)", {" 1) K(-0)=0"}, {" 1)  0"}, "Ответ: 0"},
     Stopped("NegativeFraction", "K(-0,5)", "Квадратный корень из -.5 не вычисляется."),
-    Stopped("BracketedArgument", "K((5))", kInternal, Ending::Internal),
-    Stopped("TwoCommas", "K(1,2,3)", kInternal, Ending::Internal)
+    RunCase{"ArgumentInTwoPairsOfBrackets", "K((5))", {" 1) K(5)=2,236068"}, {" 1)  2,236068"},
+            "Ответ: 2,236068"}
 ), RunCaseName);
 
-INSTANTIATE_TEST_SUITE_P(ExponentFormReadBack, Decision, testing::Values(
+INSTANTIATE_TEST_SUITE_P(ExponentFormReadBack, EdgeCase, testing::Values(
     RunCase{"AsLeftOperand", "1/100000*3", {" 1) 1/100000= 1E-05", " 2) 1E-05*3= 3E-05"},
             {" 1) 1E-05*3", " 2) 3E-05"}, "Ответ: 3E-05"},
     RunCase{"AsRightOperand", "2-1/100000", {" 1)-1/100000= -1E-05", " 2) 2-1E-05= 1,99999"},
@@ -94,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(ExponentFormReadBack, Decision, testing::Values(
     Stopped("WithoutMantissa", "2*E-05", "Неверная запись числа.")
 ), RunCaseName);
 
-INSTANTIATE_TEST_SUITE_P(NumberBeforeRoot, Decision, testing::Values(
+INSTANTIATE_TEST_SUITE_P(NumberBeforeRoot, EdgeCase, testing::Values(
     RunCase{"Digit", "2K(4)", {" 1) K(4)=2", " 2) 2*2= 4"}, {" 1)  2*2", " 2) 4"}, "Ответ: 4"},
     RunCase{"Comma", "2,K(9)", {" 1) K(9)=3", " 2) 2*3= 6"}, {" 1)  2,*3", " 2) 6"},
             "Ответ: 6"},
@@ -105,10 +104,7 @@ INSTANTIATE_TEST_SUITE_P(NumberBeforeRoot, Decision, testing::Values(
             {" 1)  2*2^2", " 2) 2*4", " 3) 8"}, "Ответ: 8"}
 ), RunCaseName);
 
-INSTANTIATE_TEST_SUITE_P(InternalErrorPath, Decision, testing::Values(
-    Stopped("OperandInTwoPairsOfBrackets", "2*((5))", kInternal, Ending::Internal),
-    RunCase{"KeepsEarlierSteps", "(1+1)*((5))", {" 1) 1+1= 2"}, {" 1) 2*((5))"}, kInternal,
-            Ending::Internal},
+INSTANTIATE_TEST_SUITE_P(InternalErrorPath, EdgeCase, testing::Values(
     // The left scan stops at the letter, and the character dropped as the operand's opening
     // bracket is that letter: the "(" left behind has nothing to pair with.
     RunCase{"UnpairedBracketAfterStep", "(2E5)*3", {" 1) 5*3= 15"}, {" 1) (2+15"}, kInternal,

@@ -1,21 +1,21 @@
-// The reduction where a literal reading of its rules gives plainly wrong answers: each family
-// holds the mended case, its neighbours, and the cases that must stay as they were.
+// The rules of the reduction that keep its answers those of ordinary arithmetic: each family
+// holds the case the rule is for, its neighbours, and the cases it must leave alone.
 
 #include "RunCase.hpp"
 
 namespace tavrix::engine::test {
 namespace {
 
-class Mended : public testing::TestWithParam<RunCase> {};
+class ReductionRule : public testing::TestWithParam<RunCase> {};
 
-TEST_P(Mended, GivesTheSoundRun) {
+TEST_P(ReductionRule, GivesTheRun) {
     ExpectRun(GetParam());
 }
 
 // clang-format off
 
-// F1: the splice puts its "+" before a result of 0 or more, negative zero included.
-INSTANTIATE_TEST_SUITE_P(ZeroAfterMinus, Mended, testing::Values(
+// the splice puts its "+" before a result of 0 or more, negative zero included.
+INSTANTIATE_TEST_SUITE_P(ZeroAfterMinus, ReductionRule, testing::Values(
     RunCase{"ZeroProduct", "5-0*3", {" 1) 0*3= 0", " 2) 5+0= 5"}, {" 1) 5+0", " 2) 5"},
             "Ответ: 5"},
     RunCase{"AfterBracket", "(5)-0*3", {" 1) 0*3= 0", " 2) 5+0= 5"}, {" 1) (5)+0", " 2) 5"},
@@ -26,8 +26,8 @@ INSTANTIATE_TEST_SUITE_P(ZeroAfterMinus, Mended, testing::Values(
             {" 1) 5-6", " 2) -1"}, "Ответ: -1"}
 ), RunCaseName);
 
-// F2: for "^" a minus right after a digit, "," or ")" is a subtraction.
-INSTANTIATE_TEST_SUITE_P(PowerAfterSubtraction, Mended, testing::Values(
+// for "^" a minus right after a digit, "," or ")" is a subtraction.
+INSTANTIATE_TEST_SUITE_P(PowerAfterSubtraction, ReductionRule, testing::Values(
     RunCase{"AfterDigit", "2-3^2", {" 1) 3^2= 9", " 2) 2-9= -7"}, {" 1) 2-9", " 2) -7"},
             "Ответ: -7"},
     RunCase{"AfterComma", "2,-1^2", {" 1) 1^2= 1", " 2) 2-1= 1"}, {" 1) 2,-1", " 2) 1"},
@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(PowerAfterSubtraction, Mended, testing::Values(
             {" 1) 5-6", " 2) -1"}, "Ответ: -1"}
 ), RunCaseName);
 
-// F3: a result right before "^" keeps its sign, or the sign before it, apart in brackets.
-INSTANTIATE_TEST_SUITE_P(ResultBeforePower, Mended, testing::Values(
+// a result right before "^" keeps its sign, or the sign before it, apart in brackets.
+INSTANTIATE_TEST_SUITE_P(ResultBeforePower, ReductionRule, testing::Values(
     RunCase{"NegativeAfterMinus", "5-(0-1)^2", {" 1) 0-1= -1", " 2)-1^2= 1", " 3) 5-1= 4"},
             {" 1) 5-(-1)^2", " 2) 5-1", " 3) 4"}, "Ответ: 4"},
     RunCase{"NegativeAfterPlus", "1+(2-5)^2", {" 1) 2-5= -3", " 2)-3^2= 9", " 3) 1+9= 10"},
@@ -67,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(ResultBeforePower, Mended, testing::Values(
             "Ответ: 8"}
 ), RunCaseName);
 
-// F4: for "+" and "-", a minus before a bracketed left operand is its sign when nothing, "("
+// for "+" and "-", a minus before a bracketed left operand is its sign when nothing, "("
 // or an operator stands before that minus.
-INSTANTIATE_TEST_SUITE_P(SignBeforeBracketedOperand, Mended, testing::Values(
+INSTANTIATE_TEST_SUITE_P(SignBeforeBracketedOperand, ReductionRule, testing::Values(
     RunCase{"Plus", "-(5)+1", {" 1)-5+1= -4"}, {" 1) -4"}, "Ответ: -4"},
     RunCase{"Minus", "-(5)-1", {" 1)-5-1= -6"}, {" 1) -6"}, "Ответ: -6"},
     RunCase{"NegativeInside", "-(-5)+1", {" 1) 5+1= 6"}, {" 1) 6"}, "Ответ: 6"},
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(SignBeforeBracketedOperand, Mended, testing::Values(
     RunCase{"ProductTakesNoSign", "-(5)*2", {" 1) 5*2= 10"}, {" 1) -10"}, "Ответ: -10"}
 ), RunCaseName);
 
-// F5: a group's ")" is the one that pairs with its "(".
-INSTANTIATE_TEST_SUITE_P(PairedClosingBracket, Mended, testing::Values(
+// a group's ")" is the one that pairs with its "(".
+INSTANTIATE_TEST_SUITE_P(PairedClosingBracket, ReductionRule, testing::Values(
     RunCase{"Quotient", "(3+(1)/7)", {" 1) 1/7= 0,1428571", " 2) 3+0,1428571= 3,142857"},
             {" 1) (3+0,1428571)", " 2) 3,142857"}, "Ответ: 3,142857"},
     RunCase{"NegativeInner", "1+(2-(-2)*2)", {" 1)-2*2= -4", " 2) 2+4= 6", " 3) 1+6= 7"},
@@ -92,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(PairedClosingBracket, Mended, testing::Values(
             {" 1) 5*2", " 2) 10"}, "Ответ: 10"}
 ), RunCaseName);
 
-// F6: after a step a "+" right after "(" goes. Before the checks it stays, so that a typed
+// after a step a "+" right after "(" goes. Before the checks it stays, so that a typed
 // (--5) is caught as a missing number (see the checks).
-INSTANTIATE_TEST_SUITE_P(PlusAfterBracket, Mended, testing::Values(
+INSTANTIATE_TEST_SUITE_P(PlusAfterBracket, ReductionRule, testing::Values(
     RunCase{"DoubleNegative", "(-(0-5))^2", {" 1) 0-5= -5", " 2) 5^2= 25"},
             {" 1) (5)^2", " 2) 25"}, "Ответ: 25"},
     RunCase{"DoubleNegativeInSum", "1+(-(0-5))", {" 1) 0-5= -5", " 2) 1+5= 6"},
@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(PlusAfterBracket, Mended, testing::Values(
             "Ответ: 4"}
 ), RunCaseName);
 
-// F7: the root's argument is range-checked like an operand, before the test for a sign.
-INSTANTIATE_TEST_SUITE_P(RootArgumentRange, Mended, testing::Values(
+// the root's argument is range-checked like an operand, before the test for a sign.
+INSTANTIATE_TEST_SUITE_P(RootArgumentRange, ReductionRule, testing::Values(
     Stopped("AboveRange", "K(100000000)", "Число больше чем 9'999'999."),
     Stopped("BelowRange", "K(-100000000)", "Число меньше чем  -9'999'999."),
     Stopped("OneBeyondUpperBound", "K(10000000)", "Число больше чем 9'999'999."),
@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(RootArgumentRange, Mended, testing::Values(
             "Ответ: 3162,278"}
 ), RunCaseName);
 
-// F8: a bracketed exponent waits for the "^" before it.
-INSTANTIATE_TEST_SUITE_P(PowersLeftToRight, Mended, testing::Values(
+// a bracketed exponent waits for the "^" before it.
+INSTANTIATE_TEST_SUITE_P(PowersLeftToRight, ReductionRule, testing::Values(
     RunCase{"BracketedExponent", "2^(2)^3", {" 1) 2^2= 4", " 2) 4^3= 64"}, {" 1) 4^3", " 2) 64"},
             "Ответ: 64"},
     RunCase{"Plain", "2^2^3", {" 1) 2^2= 4", " 2) 4^3= 64"}, {" 1) 4^3", " 2) 64"}, "Ответ: 64"},
@@ -125,17 +125,15 @@ INSTANTIATE_TEST_SUITE_P(PowersLeftToRight, Mended, testing::Values(
             "Ответ: 12"}
 ), RunCaseName);
 
-// F9: a minus right after "(" is the sign of the number after it.
-INSTANTIATE_TEST_SUITE_P(MinusAfterBracket, Mended, testing::Values(
+// a minus right after "(" is the sign of the number after it.
+INSTANTIATE_TEST_SUITE_P(MinusAfterBracket, ReductionRule, testing::Values(
     RunCase{"Alone", "(-5)", {}, {}, "Ответ: -5"},
     RunCase{"ThenPlus", "(-5)+1", {" 1)-5+1= -4"}, {" 1) -4"}, "Ответ: -4"},
     RunCase{"Negated", "-(-5)", {}, {}, "Ответ: 5"},
     RunCase{"NegatedZero", "-(-0)", {}, {}, "Ответ: 0"},
     RunCase{"Nested", "2+((-5)+1)", {" 1)-5+1= -4", " 2) 2-4= -2"}, {" 1) 2-4", " 2) -2"},
             "Ответ: -2"},
-    RunCase{"BothOperands", "(-5)*(-2)", {" 1)-5*-2= 10"}, {" 1) 10"}, "Ответ: 10"},
-    Stopped("TwoPairsStillInternal", "2*((5))", kInternal, Ending::Internal),
-    RunCase{"TwoPairsAloneKeepOne", "((5))", {}, {}, "Ответ: (5)"}
+    RunCase{"BothOperands", "(-5)*(-2)", {" 1)-5*-2= 10"}, {" 1) 10"}, "Ответ: 10"}
 ), RunCaseName);
 
 // clang-format on
