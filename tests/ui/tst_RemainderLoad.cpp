@@ -24,7 +24,7 @@ private slots:
     void loadForgetsTheFieldsOwnBrackets();
 
 private:
-    void fill(std::vector<std::string> lines) const {
+    void fill(const std::vector<std::string>& lines) const {
         auto* model = static_cast<StepListModel*>(form_->list("DirPr").model());
         for (const std::string& line : lines) {
             model->store(line);
