@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the program as a desktop application: the program, its help document where the
 # program finds it, and what a desktop's application menu needs (entry, icons, metainfo).
 # The desktop entry and the metainfo are generated from the product's facts and the texts of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculation run per iteration over expressions of growing length. Besides the time,
 // each benchmark reports:
 //   heap_peak  the most heap one run held at once, in bytes (see HeapMeter.hpp);

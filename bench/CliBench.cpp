@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavrix-calc --json against cat, on the expression families at the field's limit.
 //
 // Each run writes its output to a file in a tmpfs folder (/dev/shm), so that no disk shapes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine against the least a caller of it must pay: taking a copy of every line.
 //
 // For each family at the field's limit, one iteration times two things in turn:

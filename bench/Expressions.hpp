@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The expression families the benchmark runs, each as long as possible within a length, with
 // the answer line its run must end with (worked out from how the expression is built, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counts the bytes on the heap through the global operator new and delete, which this
 // benchmark replaces, so that one run's peak heap use can be read apart from the process's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's speed on the longest runs: Tavrix's window from Enter until both step
 // lists have repainted, against a floor that does the least any window could do with the same
 // run. The goal is at most 1.3 times the floor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the expression field's text. Whatever the text, a run must end in an
 // orderly way and describe itself consistently; any violation aborts, and libFuzzer keeps the
 // input that caused it.

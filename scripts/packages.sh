@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by run.sh and test.sh: installs the Debian packages a step needs when they are
 # missing. Nothing is fetched from anywhere but the system's own package sources.

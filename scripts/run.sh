@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tavrix with the release preset (build-release/) and starts the calculator window.
 # Arguments are passed on to the program. Installs the Debian packages it needs when they are
 # missing (as root, or through sudo).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tavrix every way CI does and runs every test, with the presets of CMakePresets.json:
 #   1. dev: g++ with warnings as errors, all tests (Qt's under the offscreen platform, and the
 #      accessibility test on a virtual X display with the accessibility bus);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy with the root .clang-tidy over every translation unit of a build's
 # compile_commands.json, in parallel, and fails on any finding. What Qt generates into the
 # build (moc's *_autogen folders, rcc's .rcc) is left out; everything else is checked,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's pictures with ImageMagick; the PNGs beside this script are its output,
 # committed so that building needs no ImageMagick. Run it from anywhere after changing a drawing:
 #   sh app/art/make-art.sh

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A strict UTF-8 decoder: overlong forms, surrogates and code points past U+10FFFF are
 // invalid, so every refused byte can be named.

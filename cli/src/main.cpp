@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavrix-calc: runs the calculator's engine on expressions from the command line or from
 // standard input. All of the work is in Program.cpp.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One operation of the reduction: the operator at a position of WorkExpr with the numbers on
 // either side. It checks and computes them, logs the step, and puts the result in place of

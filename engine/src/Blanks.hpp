@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Blanks are no part of an expression: the run drops them before the checks, so " 4+1",
 // "2 + 3 * 4" and "1 000" read as 4+1, 2+3*4 and 1000. A check's caret, counted in the text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculation run, phase by phase. The first phase that ends the run stops the rest.
 //
 //   1. WorkExpr takes the expression without its blanks.

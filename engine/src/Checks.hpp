@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The expression checks: the faults the reduction cannot deal with. Each failure names its
 // message and the caret value that puts the caret at the fault.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FoldSigns: every run of "+" and "-" becomes one sign, "-" exactly when the run holds an odd
 // number of minus signs, and a "+" left at the start of the text is dropped. So 5--3 becomes

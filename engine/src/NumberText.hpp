@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two ways the engine writes a single-precision number, and how it reads an operand.
 //

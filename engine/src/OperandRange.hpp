@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The range every operand and every result must lie in: -9'999'999 to 9'999'999, both ends
 // included. A number beyond the float range arrives here as an infinity and fails the same way.

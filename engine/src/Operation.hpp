@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The six operations in single precision. "^" is computed in double from the widened
 // operands; "\" divides the operands rounded half to even and truncates toward zero.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reduction loop: one operation per pass, logged in both lists, until no operator is
 // left; then the final clean-up turns what remains into the answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a step's result goes: between the left part (positions 1..leftEnd of WorkExpr) and
 // the right part (rightStart..Len), with the brackets and the sign the junction needs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The square root of a bracket group holding a single number, "K(" at positions g-1 and g
 // and its ")" at h. The root's text replaces the characters from "K" to ")"; a number right

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines every step adds to the action list and the remainder list. Each begins with the
 // step label: the step number in blank-signed form and ")", and ") " for a root step, so a

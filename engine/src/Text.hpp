@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an expression by position the way the reduction is reasoned about: positions count
 // from 1, and a position outside the text reads as no character at all (kNoChar), which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the reduction works on during one run: WorkExpr, the sink that takes each line as the
 // step makes it, and the buffers every step reuses for its lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // WorkExpr during the reduction, kept so that one step costs about as much as its own
 // characters rather than the whole text's.

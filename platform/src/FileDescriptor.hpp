@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An open POSIX file descriptor that is closed when it goes out of scope, unless it was closed
 // already: the path that must know whether closing worked calls close() itself.

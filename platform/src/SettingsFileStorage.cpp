@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and saving "Tavrix.ini" with plain POSIX calls, because the working directory may be
 // a folder that others can write to: whatever they leave under the name (a link to one of the
 // user's own files, a FIFO, a device) is never written through, never blocks and never loses

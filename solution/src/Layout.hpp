@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The order of a solution's lines, written once for both ways of making one: to a stream as
 // the run goes, and into a text from lines already held.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The closing question "Закрыть программу?" against a second close request: while the question
 // is open, a request that still reaches the main window (from the window manager, or a close()
 // call) is ignored, and only the answer decides; closing the question itself answers No.

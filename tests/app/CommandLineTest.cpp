@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of `tavrix`: which arguments are answered before the window exists, and
 // what is wrong with the arguments that QApplication leaves over.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the whole program as main() does, in a temporary working directory, and closes it as a
 // user would: Выход, "Нет" (the program goes on), Выход again, "Да". The program must then end
 // with exit status 0 and leave the settings file. Exits 0 when all of that holds.

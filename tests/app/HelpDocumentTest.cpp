@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help document that lies beside the program: it is found there, and it names every
 // message, menu entry and shortcut exactly as the program shows them, so that a reader can
 // look up what the answer line says.

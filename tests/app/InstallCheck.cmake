@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program into a fresh prefix and checks what a desktop needs is there, that the
 # help document lies where the installed program looks for it, and that the program starts.
 #   -DBUILD_DIR= -DPREFIX= -DWORK_DIR= -DDATA_FROM_BIN= -DDESKTOP_ID=

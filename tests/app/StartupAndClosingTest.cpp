@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program around its window: start-up reads the option into the window, every way of
 // closing asks once and a No keeps everything, a Yes writes the option into the working
 // directory, F1 and "О программе" reach the desktop and the About window.

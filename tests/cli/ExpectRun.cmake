@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Runs PROGRAM with ARG0..ARG<ARG_COUNT-1> (and STDIN_FILE as standard input, if given) and
 # checks its exit status against EXPECT_EXIT and its streams against the regular expressions

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report for a person as the sink writes it; the runs are made up here.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The --json object as the sink writes it while a run goes; the runs are made up here, the
 // real engine drives it in ProgramTest.
 

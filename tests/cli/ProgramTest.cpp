@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tavrix-calc run in-process on the real engine: its modes, streams and exit statuses.
 // Expected answers are worked out by hand from the calculator's rules (2+3*4 multiplies
 // first: 14).

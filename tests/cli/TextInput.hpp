@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input sources for the tests: a text handed out in small reads, and a long line made up as
 // it is read, so that no test needs the memory it checks that the program does not use.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """tavrix-calc on standard inputs that a case file cannot hold: a terminal, and a line far
 longer than the field fed through a pipe.
 

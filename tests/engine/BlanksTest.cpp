@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Blanks are no part of an expression: whole runs of texts with blanks, which read as the
 // same texts without them. The carets of failed checks are in ChecksTest.cpp.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A number in a second pair of brackets: one pair goes without a line, so that the number
 // becomes an operand, a root's argument, a base or the answer, as in a single pair.
 

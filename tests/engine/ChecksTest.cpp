@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expression checks: the message and the caret value of the first fault, and whether the
 // lists of the previous run survive (only the bracket checks keep them).
 

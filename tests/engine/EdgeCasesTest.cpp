@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edges of the arithmetic: the two number texts, operands that are no numbers or beyond
 // the float range, "\" and "^" without a value, odd root arguments, results in exponent form
 // read back, a number before "K", and the internal-error path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FoldSigns: the table of examples, and agreement with the rewrite it stands for (rules
 // applied one at a time until none applies) on many random texts, long ones included.
 

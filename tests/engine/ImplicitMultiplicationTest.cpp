@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The implicit multiplication: the table of examples, and agreement with the visit it stands
 // for (insert into the text, go on at the next position of the lengthened text).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run as a caller that takes its lines one by one sees it: the order of the calls, the
 // same lines as the returned run, and the expression a remainder line holds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts that are no number: what is left at the end of a run or stands as a root's argument
 // ends the run with "Неверная запись числа.", while a lone comma, signed or not, is 0 and a
 // number keeps its text as typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two text forms of a number and the reading of an operand.
 
 #include "NumberText.hpp"

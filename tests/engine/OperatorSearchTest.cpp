@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of the next operation, against a plain statement of the rule: visit the "(" from
 // the right, find each group's ")" by counting nesting, look through the group's text for an
 // operator. The engine does all of this in one pass; both must agree on every text.

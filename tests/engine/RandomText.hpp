@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random texts over a small alphabet, reproducible from a fixed seed, for comparing a piece
 // of the engine with a plain statement of its rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the reduction that keep its answers those of ordinary arithmetic: each family
 // holds the case the rule is for, its neighbours, and the cases it must leave alone.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole calculation run as a table row: the field's text and everything the run leaves.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What holds for every run, whatever the text: one of the four endings, a caret within the
 // text, one remainder line per action line, steps numbered 1, 2, 3 ..., and a fully folded
 // expression after every step.

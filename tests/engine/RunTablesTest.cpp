@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole runs and single steps: precedence, brackets, roots, signs and the number texts, with
 // exact list lines (leading blank included).
 

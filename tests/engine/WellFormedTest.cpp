@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generated well-formed expressions: numbers (digits with at most one ",", a lone "," or an
 // exponent form), round brackets, K(...), the six operators, implicit multiplications, and a
 // "-" only at the start or after "(". Each one is built as a tree and written out with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working text against plain string operations: after any sequence of rewrites its
 // text is the whole text folded anew, and what its searches answer is what a plain scan of
 // that text finds, however much of an earlier answer they reuse.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs tavrix-calc --json and the reference model on the same random expressions and
 reports every run on which they differ.
 Usage: compare_with_engine.py TAVRIX_CALC [COUNT [SEED]]"""

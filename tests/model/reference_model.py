@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A second, independent implementation of the calculation rules, written plainly.
 
 It trades speed for directness: every rule reads the expression by 1-based position the way

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program's documents are found and what is handed to the desktop, seen through the
 // launcher seam so that nothing is really opened.
 

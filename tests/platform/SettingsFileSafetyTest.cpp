@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file in a folder that others may write to: what someone else leaves under the
 // name "Tavrix.ini" (a link, a FIFO, a device, a socket) is never written through, never
 // blocks, and never costs the old file; a full disk, a failed rename and a kill halfway leave

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on its own: what the reader makes of a file, the exact bytes the writer
 // leaves, and the working directory both follow.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips to pixels: a twip is 1/1440 inch, so 15 make a pixel at 96 dpi; other densities round
 // to the nearest pixel, a half away from zero.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solution's layout, written as a run goes and built from held lines, and its cut.
 
 #include <gtest/gtest.h>

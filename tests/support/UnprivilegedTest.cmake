@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cases that mean something only where permissions apply run a second time as the
 # unprivileged user 65534 (nobody): root passes every permission check, and root is how CI
 # runs. Their ordinary entries still run, and skip, as root.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run-unprivileged.sh SCRATCH PROGRAM ARGUMENT...
 # Runs a GoogleTest program as uid and gid 65534 with no supplementary groups, its TMPDIR in
 # SCRATCH, a fresh folder that user owns. Exits 77, which CTest counts as a skip, with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field's own bracket pairs on their own: how they move with edits before them, when an
 // edit takes one of their brackets, and when the caret leaves them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens a control's context menu as the window system asks for it, and presses one key in
 // it, as a user picks an entry by its mnemonic. Returns the entries it offered, "&" and all,

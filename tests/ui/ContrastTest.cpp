@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The contrast of two colours as the accessibility guidelines compute it, and the text colours
 // put in where a palette's own are too faint.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit history on its own: the order of its slots, the caret values kept with them,
 // Undo and Redo, the cut of the Redo branch, the shift when all 101 slots are used, and
 // EditState.

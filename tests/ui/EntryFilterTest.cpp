@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry rules on their own: what pasting keeps and which character a key types.
 
 #include <gtest/gtest.h>

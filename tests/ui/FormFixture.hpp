@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window on recording fakes, for the window tests: the dialogs, the document opener
 // and the clipboard record what they are asked, and nothing modal is ever shown. A guard

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as a screen reader meets the window: on a virtual X display
 # (xvfb-run), in a session bus of its own (dbus-run-session), with the screen-reader flag set
 # on that bus, which starts the accessibility bus through at-spi-bus-launcher. The offscreen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step list model: lines stored during a run stay unseen until they are published as one
 // insertion after the lines already there, a reset empties it, and the view is given a long
 // line's two ends to elide, while the whole line stays the line's data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tooltip texts: a break opportunity after each operator, nowhere else, and the cut after the
 // limit counted on the text itself.
 

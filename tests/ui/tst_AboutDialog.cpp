@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window as a user meets it: its look, its flag, its link (with the mouse, the
 // keyboard and assistive tools) and how it closes.
 

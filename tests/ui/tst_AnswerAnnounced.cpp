@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears of the answer line: one name change per run, whatever the ending,
 // also when the text repeats. Checked on the accessibility bus itself, as a screen reader
 // listens there; OnAccessibilityBus.sh gives the test a display and the bus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer line: named by its text for a screen reader (the name changes themselves are
 // checked on a real display, in tst_AnswerAnnounced), selectable with the mouse without taking
 // the focus, and its context menu's "Копировать".

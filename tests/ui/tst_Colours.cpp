@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text on its background reaches 4.5:1, on Fusion's standard palette and on a dark one:
 // the field and its selection, the headings and the answer line, the lists, the keys before,
 // during and after a press, the menus, the tooltips and the About window. Where a colour is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying from the window: EditCopy from a step list or the field, the lists' context menus
 // with "Копировать строку" and "Копировать решение", and the solution of the run that filled
 // the lists.

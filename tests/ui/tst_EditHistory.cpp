@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit history as the window drives it: what typing records and with which caret, Undo
 // and Redo through the menu restoring text and caret, the keypad's whole-text writes, the
 // shift when the history is full, Undo after an answer replaced the expression, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu: its enabling when it opens, Copy, the filtered Paste, Delete, Select all,
 // the brackets command, the replace option, the shortcuts (which act only when their entry's
 // condition holds, re-checked at the key), and the field's context menu.

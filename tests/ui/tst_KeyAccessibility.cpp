@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad as assistive tools see it: every key a button with its spoken name, whose Press
 // enters the key as a click does, without the colours of a press.
 

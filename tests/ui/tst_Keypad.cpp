@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad: what each key inserts and where the caret goes, the colours of a press, any
 // mouse button, no focus taken, and "=" calculating only after an edit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mnemonics: every menu title and entry, the field's context menu included, has a letter of
 // its Russian caption that no other entry of the same menu has, and the letters work as a
 // Russian keyboard types them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the step lists: long lines elided in the middle so that the step label and the
 // result stay in view, tooltips for the line under the mouse that fit the screen, the two
 // lists mirroring each other's selected step and scrolling, Tab into a list selecting a line,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Going on from a step: loading a remainder into the field by a double-click or by Enter in
 // the remainder list, as the engine reads the line, once for each press of Enter.
 

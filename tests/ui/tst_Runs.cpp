@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole calculations through the window: the answer with the replace option on and off, a
 // failed check moving the caret and the focus, a message, and the internal-error box.
 

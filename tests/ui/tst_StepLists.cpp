@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Browsing the step lists: the selected line as the list's tooltip. Loading a remainder is
 // tst_RemainderLoad's.
 

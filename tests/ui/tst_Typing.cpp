@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into the expression field: the keystroke filter, the root letters, the auto-closing
 // bracket, "=" typed as "+", Enter starting a run only after an edit, and the keys the field
 // must leave to the window or to nobody. Then whole expressions entered key by key, on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it opens: caption, fixed size, the controls at their places with their texts
 // and fonts, the keypad, the menus with captions, order, shortcuts and start states. The places
 // are given in pixels for a 96-dpi screen, which the test program forces. How closing, help

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive tools are told about the controls Qt would not describe rightly by itself:
 // a keypad key is a button they can press, and the About window's address is a link.

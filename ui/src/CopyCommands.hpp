@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window puts on the clipboard besides the field's selection: a line of a step
 // list, the whole solution, and the answer line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <tavrix/platform/Clipboard.hpp>
 #include <tavrix/ui/EditCommands.hpp>
 #include <tavrix/ui/EditHistory.hpp>

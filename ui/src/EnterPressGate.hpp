@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lets a release of Enter through to a widget only when that widget had the press, and only
 // once a press: the auto-repeat of a held Enter, and the release of an Enter that was pressed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QPalette>
 #include <tavrix/ui/Keypad.hpp>
 #include <tavrix/ui/WindowLayout.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label that acts as a link: it reports a click (press and release of the left button over
 // it), and Space or Enter while it has the focus, and leaves what they mean to its owner. Tab

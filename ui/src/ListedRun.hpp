@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run whose lines the step lists show. A run that stops at a bracket check leaves the
 // lists as they were, so the expression and the answer line of the solution are the ones of

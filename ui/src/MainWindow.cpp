@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CopyCommands.hpp"
 #include "EnterPressGate.hpp"
 #include "MirroredLists.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RunApplier.hpp"
 
 #include <tavrix/platform/Utf8.hpp>

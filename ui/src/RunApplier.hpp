@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows a calculation run in the window as the engine makes it: the lines go into the step
 // lists, and when the run is over, the answer line, the caret of a failed check and, for an

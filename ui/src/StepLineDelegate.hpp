@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paints one line of a step list as the style does, and a dotted frame around the current
 // line while the list has the focus: some styles draw none, or one too faint to find.

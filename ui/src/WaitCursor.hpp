@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hourglass over one window while a request to the desktop runs; the window's own pointer
 // comes back when the guard goes, whichever way the request ended.

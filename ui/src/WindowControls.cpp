@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLabel>
 #include <tavrix/ui/AnswerLine.hpp>
 #include <tavrix/ui/ExpressionField.hpp>

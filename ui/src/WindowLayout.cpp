@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <tavrix/platform/Twips.hpp>
 #include <tavrix/ui/EntryFilter.hpp>
 #include <tavrix/ui/WindowLayout.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of the program `tavrix`. The window takes no arguments of its own: -h,
 // --help and --version are answered before the application object exists, so they work

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The running program, wired together: the real services (message boxes, the desktop's
 // document handler, the clipboard) and the main window that uses them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole program as main() runs it: the command line, the application object, the window
 // and its event loop. Returns the exit status (see CommandLine.hpp).

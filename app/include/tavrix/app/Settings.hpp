@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one option kept from one run to the next, "Заменять пример ответом": read into the
 // window at start-up, written at a confirmed close. The file itself is the platform's

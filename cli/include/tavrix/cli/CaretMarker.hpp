@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows a person where the window would put the caret after a failed check: the expression
 // on one line and a "^" under the character that follows the caret on the next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exit statuses of tavrix-calc, named once so that the program, its help text and the
 // tests agree.

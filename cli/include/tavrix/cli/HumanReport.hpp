@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report tavrix-calc writes for a person: the solution (the expression, both step lists
 // and the answer line), written while the run goes. A failed check shows its message and

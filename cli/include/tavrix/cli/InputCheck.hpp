@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What tavrix-calc accepts as an expression: only what the window's expression field can
 // hold. The field takes the expression alphabet and the blank; "E" also appears because a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where tavrix-calc reads its standard input from: the real descriptor in the program, a
 // text in the tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The report tavrix-calc --json writes: one JSON object on one line per expression, with
 // exactly these keys in this order:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One string as a JSON string, quotes included, by the JSON library's own escaping.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole of tavrix-calc behind its command line, with its input and output passed in so
 // that the tests run it in-process exactly as main() does.

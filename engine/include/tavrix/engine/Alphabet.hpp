@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an expression may hold and how long it may be: the one home of these facts for the
 // window's field, its paste filter and the command line's input check.

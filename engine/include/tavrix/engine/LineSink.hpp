@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A caller that takes a run's lines as they are made, instead of waiting for the whole run.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every text the engine shows, for the callers that show or check them: the answer line's
 // prefix, the messages that end a run, and the parts of the internal-error message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Hands a document to the desktop: the help file by its name, or a web address as it is.
 //

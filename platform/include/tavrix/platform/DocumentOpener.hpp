@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one way of handing a document to the desktop: the help file or a web address.
 // An interface, so that tests can see what would have been opened.

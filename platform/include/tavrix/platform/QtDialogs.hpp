@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real message boxes, drawn by QMessageBox with the system's button captions.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts (the Yes and No of a message box, the entries of a text field's menu) in the
 // user's language, from the translations the system keeps for Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings file "Tavrix.ini": one whole number, the replace-with-answer option ("Заменять
 // пример ответом") as 0 or 1, and a line end.

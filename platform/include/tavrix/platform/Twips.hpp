@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window layouts give places and sizes in twips, 1/1440 inch: 15 twips make a pixel at 96 dpi.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one crossing between the engine's and the product's UTF-8 texts and Qt's strings.
 

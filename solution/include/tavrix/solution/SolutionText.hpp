@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A solution built from lines the caller already holds, such as a window's two lists: the
 // expression of the run that filled them and that run's answer line go with them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A solution written to a stream while the engine runs: the action lines go out as they
 // come, the remainder lines are held until the action list is complete, and the answer line

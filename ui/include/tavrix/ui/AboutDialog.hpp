@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window (object name "frmOprog"): who made the program, how to reach them, its
 // version and date, a picture, a drawn flag and the web address, which opens when clicked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The answer line (object name "Otvet"): the answer or the message that ended a run.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bracket pairs the expression field put in itself: the "()" of a "(" typed at the end,
 // the brackets of an inserted "K()", and the "()" the brackets command makes in an empty field.

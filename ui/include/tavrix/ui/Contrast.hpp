@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text that can be read on its background: the contrast ratio of two colours, as the web's
 // accessibility guidelines define it (from 1:1 to 21:1), and the text colours that reach the

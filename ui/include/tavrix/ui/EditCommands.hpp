@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Edit menu's entries do to the expression field, and when they are enabled.
 // Every write goes through the field, so the history records it like any other edit.

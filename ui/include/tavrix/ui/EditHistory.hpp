@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The expression field's own undo and redo: a fixed ring of 101 texts with their caret
 // values, and the edit state, which says whether the field was edited since the last answer.

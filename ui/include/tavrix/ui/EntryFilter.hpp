@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of what may enter the expression field, as plain functions of characters and
 // caret values, so that they can be tested without a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The expression field (object name "Primer"). It keeps one promise to everything that writes
 // it: every write raises changed() before the write returns, exactly once, also when the text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One key of the on-screen keypad: a bordered label that reports the press and the release
 // of any mouse button with its index. It takes no keyboard focus, so pressing it leaves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 21 keys of the keypad (object names "Knopka0" to "Knopka20") in their three rows, with the
 // colours that show a press: light green from press to release, then the button face. What a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculator's main window (object name "frmForma"): the expression field, the answer
 // line, the action and remainder lists, the keypad and the menus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu bar: "Выход", "Правка" with the edit commands, "Справка" with help
 // and About. Only the entries are built here; the window connects what they do. Each entry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of one step list (the actions or the remainders) as a list model. The engine's
 // lines are kept as they come, in UTF-8; a line becomes a QString only when the view asks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A step list as the user browses it: one line selected at a time, each line elided in the
 // middle to the list's width, a frame around the current line while the list has the focus,

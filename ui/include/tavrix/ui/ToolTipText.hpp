@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tooltips that fit the screen. A tooltip wraps a text wider than the screen, but only where
 // the text lets a line break, and an expression has no blank to break at: the tooltip text

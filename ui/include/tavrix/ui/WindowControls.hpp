@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of the main window's client area, built at their places with their captions
 // and fonts. Nothing here reacts to anything: MainWindow wires them. The object names stay the

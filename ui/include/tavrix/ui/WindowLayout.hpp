@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the main window's controls stand and how they are lettered. Places are kept in twips
 // (1/1440 inch) and turned into pixels for the screen's logical DPI: 15 twips make a pixel

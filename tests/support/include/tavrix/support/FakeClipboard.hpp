@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A clipboard the test holds: it may hold no text at all, and it counts the writes.
 

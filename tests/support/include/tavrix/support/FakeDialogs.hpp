@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message boxes that never show: each error and each question is recorded, and every
 // question gets the answer the test set.

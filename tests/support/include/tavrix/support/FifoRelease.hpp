@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Frees whoever opened a FIFO and is waiting in open() for the other end, once a grace time has
 // passed, so that a test of code that must never open a FIFO fails instead of hanging.

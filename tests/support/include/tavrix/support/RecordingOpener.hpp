@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A document opener that opens nothing: it keeps each request and, for each, the pointer
 // shapes of the widgets a test watches, as they were while the request ran.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a test in another working directory and goes back when it is done, so that the
 // settings file a test writes never lands in the build tree.
