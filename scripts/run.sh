@@ -11,10 +11,9 @@ source "$root/scripts/packages.sh"
 
 ensure_packages "${RUN_PACKAGES[@]}"
 
-# The presets are found in the source folder.
-cd "$root"
-cmake --preset release
-cmake --build --preset release -j"$(nproc)"
+# The presets are found in the source folder. The program itself starts in the caller's folder,
+# which is where it keeps its settings file.
+(cd "$root" && cmake --preset release && cmake --build --preset release -j"$(nproc)")
 
 program="$root/build-release/bin/tavrix"
 if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]]; then
