@@ -94,12 +94,14 @@ TEST(EditHistory, WhenFullTheOldestTextIsShiftedOutWithItsCaret) {
     }
 
     int undos = 0;
+    EditHistory::Entry restored;
     while (history.canUndo()) {
-        Undo(history);
+        restored = Undo(history);
         ++undos;
     }
     EXPECT_EQ(undos, 100);
-    EXPECT_EQ(history.slot(history.position()).text, Q(u"1")) << "the empty start text is gone";
+    EXPECT_EQ(restored.text, Q(u"1")) << "the empty start text is gone";
+    EXPECT_EQ(restored.caret, 1);
 }
 
 TEST(EditHistory, EditStateFollowsEditsRestoresAndAnswers) {

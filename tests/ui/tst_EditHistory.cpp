@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The edit history as the window drives it: what typing records and with which caret, Undo
-// and Redo through the menu restoring text and caret, the keypad's whole-text writes, the
-// shift when the history is full, Undo after an answer replaced the expression, and the
-// field's tooltip.
+// and Redo through the menu restoring text and caret, the keypad's whole-text writes, Undo
+// after an answer replaced the expression, and the field's tooltip. The history's own slots,
+// the cut of the Redo branch and the shift when it is full are EditHistoryTest's.
 
 #include "FormFixture.hpp"
 
@@ -17,7 +17,6 @@ private slots:
     void undoAndRedoRestoreTextAndCaret();
     void undoingToTheStartEmptiesTheField();
     void keypadWriteIsRecordedWithCaretZero();
-    void theHundredAndFirstChangeDropsTheEmptyStart();
     void undoAfterAReplacedAnswerBringsBackTheExpression();
     void tooltipFollowsTheText();
 
@@ -57,9 +56,7 @@ void EditHistoryWindowTest::undoAndRedoRestoreTextAndCaret() {
     QCOMPARE(field.text(), QStringLiteral("1+"));
     QCOMPARE(form_->history().editState(), EditState::Edited);
 
-    form_->type(QStringLiteral("5"));
-    QCOMPARE(form_->history().slot(3).text, QStringLiteral("1+5"));
-    QCOMPARE(form_->history().top(), 3);
+    form_->type(QStringLiteral("5")); // cuts the Redo branch
     form_->openEditMenu();
     QVERIFY(!form_->action("EditRedo").isEnabled());
 }
@@ -84,23 +81,6 @@ void EditHistoryWindowTest::keypadWriteIsRecordedWithCaretZero() {
     undo();
     QCOMPARE(form_->expressionField().text(), QStringLiteral("7"));
     QCOMPARE(form_->expressionField().caret(), 0);
-}
-
-void EditHistoryWindowTest::theHundredAndFirstChangeDropsTheEmptyStart() {
-    for (int n = 0; n < 100; ++n) {
-        form_->type(QStringLiteral("1"));
-    }
-    QCOMPARE(form_->history().position(), 100);
-    form_->type(QStringLiteral("1"));
-    QCOMPARE(form_->history().position(), 100);
-
-    int undos = 0;
-    while (form_->choose("EditUndo")) {
-        ++undos;
-    }
-    QCOMPARE(undos, 100);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("1"));
-    QCOMPARE(form_->expressionField().caret(), 1);
 }
 
 void EditHistoryWindowTest::undoAfterAReplacedAnswerBringsBackTheExpression() {
