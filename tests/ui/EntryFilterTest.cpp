@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{u"typed root letters are not pasted ones", u"Лл", u""},
                       PasteCase{u"nothing usable", u"abc xyz", u""},
                       PasteCase{u"minus sign and dash", u"5\u22123\u20131", u"5-3-1"},
+                      PasteCase{u"a minus sign from a document", u"5\u22123", u"5-3"},
                       PasteCase{u"times signs", u"2\u00d73\u00b74", u"2*3*4"},
                       PasteCase{u"division sign and colon", u"8\u00f74:2", u"8/4/2"},
                       PasteCase{u"a remainder's exponent stays", u"1E-05*3", u"1E-05*3"},

@@ -97,10 +97,11 @@ void EditMenuTest::paste_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
 
-    QTest::newRow("filtered into the empty field") << "2.5 + к(4)"
-                                                   << "" << 0 << 0 << "2,5+K(4)" << 8;
-    QTest::newRow("a minus sign from a document") << "5−3"
-                                                  << "" << 0 << 0 << "5-3" << 3;
+    // Which characters the filter keeps and how it writes them is EntryFilterTest's; these
+    // rows pin where the filtered text goes, where the caret lands, and the one record.
+    QTest::newRow("caret after the filtered text, not the clipboard's")
+        << "2.5 + к(4)"
+        << "" << 0 << 0 << "2,5+K(4)" << 8;
     QTest::newRow("a remainder pasted back") << "1E-05*3"
                                              << "2+" << 2 << 0 << "2+1E-05*3" << 9;
     QTest::newRow("inserted at the caret") << "+1"
