@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the step lists: long lines elided in the middle so that the step label and the
-// result stay in view, tooltips for the line under the mouse that fit the screen, the two
-// lists mirroring each other's selected step and scrolling, Tab into a list selecting a line,
-// and the frame around the current line.
+// result stay in view, the selected line as the list's tooltip, tooltips for the line under
+// the mouse that fit the screen, the two lists mirroring each other's selected step and
+// scrolling, Tab into a list selecting a line, and the frame around the current line.
 
 #include "FormFixture.hpp"
 
@@ -61,6 +61,8 @@ private slots:
     void longLineShowsItsLabelAndItsEnd();
     void linesAreAsWideAsTheList();
     void currentLineHasAFocusFrame();
+    void tooltipFollowsMouseAndArrowSelection();
+    void runThatEmptiesTheListsClearsTheirTooltips();
     void hoverShowsTheLineUnderTheMouse();
     void hoverBelowTheLastLineShowsTheSelectedOne();
     void tooltipsWrapWithinTheScreen();
@@ -135,6 +137,41 @@ void ReadingStepsTest::currentLineHasAFocusFrame() {
     const QImage unfocused = list.viewport()->grab(list.visualRect(second)).toImage();
 
     QVERIFY2(focused != unfocused, "the current line is framed while the list has the focus");
+}
+
+void ReadingStepsTest::tooltipFollowsMouseAndArrowSelection() {
+    fill("DirPr", {" 1) 2+12", " 2) 14"});
+    form_->selectLine("DirPr", 0);
+    StepListView& remainders = form_->list("DirPr");
+    QCOMPARE(remainders.toolTip(), QStringLiteral(" 1) 2+12"));
+
+    QTest::keyClick(&remainders, Qt::Key_Down);
+    QCOMPARE(remainders.toolTip(), QStringLiteral(" 2) 14"));
+}
+
+void ReadingStepsTest::runThatEmptiesTheListsClearsTheirTooltips() {
+    form_->window().setReplaceWithAnswer(false);
+    form_->type(QStringLiteral("2+3*4"));
+    form_->pressEnter();
+    form_->selectLine("DirC", 1);
+    form_->selectLine("DirPr", 0);
+
+    // A failed bracket check keeps the lists, their selection and their tooltips.
+    form_->expressionField().setFocus();
+    form_->type(QStringLiteral(")"));
+    form_->pressEnter();
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("Не хватает скобки: ''(''"));
+    QCOMPARE(form_->lines("DirC").size(), 2);
+    QCOMPARE(form_->list("DirC").toolTip(), QStringLiteral(" 2) 2+12= 14"));
+
+    // A failure after the lists were emptied clears them and their tooltips.
+    QTest::keyClick(&form_->expressionField(), Qt::Key_End);
+    form_->type(QStringLiteral("\b+"));
+    form_->pressEnter();
+    QCOMPARE(form_->answerLine().text(), QStringLiteral("Не хватает числа."));
+    QVERIFY(form_->lines("DirC").isEmpty());
+    QCOMPARE(form_->list("DirC").toolTip(), QString());
+    QCOMPARE(form_->list("DirPr").toolTip(), QString());
 }
 
 void ReadingStepsTest::hoverShowsTheLineUnderTheMouse() {

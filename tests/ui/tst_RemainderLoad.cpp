@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Going on from a step: loading a remainder into the field by a double-click or by Enter in
-// the remainder list, as the engine reads the line, once for each press of Enter.
+// the remainder list, as the engine reads the line, once for each press of Enter. A
+// double-click in the action list loads nothing.
 
 #include "FormFixture.hpp"
 
@@ -16,6 +17,7 @@ class RemainderLoadTest : public WindowTest {
 private slots:
     void doubleClickLoadsTheRemainder_data();
     void doubleClickLoadsTheRemainder();
+    void doubleClickInTheActionListOnlySelects();
     void rootStepRemainderLoadsAndCalculates();
     void enterInTheListLoadsOncePerPress();
     void heldEnterLoadsOnce();
@@ -25,8 +27,9 @@ private slots:
     void loadForgetsTheFieldsOwnBrackets();
 
 private:
-    void fill(const std::vector<std::string>& lines) const {
-        auto* model = static_cast<StepListModel*>(form_->list("DirPr").model());
+    void fill(const std::vector<std::string>& lines) const { fill("DirPr", lines); }
+    void fill(const char* listName, const std::vector<std::string>& lines) const {
+        auto* model = static_cast<StepListModel*>(form_->list(listName).model());
         for (const std::string& line : lines) {
             model->store(line);
         }
@@ -68,6 +71,22 @@ void RemainderLoadTest::doubleClickLoadsTheRemainder() {
     QTEST(form_->expressionField().text(), "loaded");
     QCOMPARE(form_->expressionField().caret(), 0);
     QCOMPARE(QApplication::focusWidget(), &remainders);
+}
+
+void RemainderLoadTest::doubleClickInTheActionListOnlySelects() {
+    fill("DirC", {" 1) 3*4= 12"});
+    fill({" 1) 2+12"});
+    form_->type(QStringLiteral("5"));
+    StepListView& actions = form_->list("DirC");
+    const QPoint at = actions.visualRect(actions.model()->index(0, 0)).center();
+
+    QTest::mouseClick(actions.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(actions.viewport(), Qt::LeftButton, {}, at);
+
+    // The tooltip shows that the clicks reached the line.
+    QCOMPARE(actions.toolTip(), QStringLiteral(" 1) 3*4= 12"));
+    QCOMPARE(form_->list("DirPr").toolTip(), QString());
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("5"));
 }
 
 void RemainderLoadTest::rootStepRemainderLoadsAndCalculates() {
