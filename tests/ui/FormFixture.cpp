@@ -34,7 +34,7 @@ Form::Form(bool replaceWithAnswer) {
                             opener,
                             clipboard,
                             kContact,
-                            [this](QWidget*) { ++aboutCalls; },
+                            [](QWidget*) {}, // the About window is tested on its own
                             [this](MainWindow&) {
                                 ++closeQuestions;
                                 return allowClose;

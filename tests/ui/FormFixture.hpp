@@ -77,7 +77,6 @@ public:
     /// What the closing question answers: true lets the window close.
     bool allowClose = true;
     int closeQuestions = 0;
-    int aboutCalls = 0;
 
 private:
     std::unique_ptr<MainWindow> window_;
