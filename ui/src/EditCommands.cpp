@@ -44,10 +44,6 @@ void EditCommands::redo() {
     expressionField_.setCaret(entry.caret);
 }
 
-void EditCommands::copy() {
-    clipboard_.setText(expressionField_.selectedText());
-}
-
 void EditCommands::paste() {
     const QString pasted = clipboard_.hasText() ? FilterPasted(clipboard_.text()) : QString();
     expressionField_.replaceSelection(pasted);

@@ -27,7 +27,6 @@ public:
     /// Each command does nothing when its condition does not hold.
     void undo();
     void redo();
-    void copy();
     void paste();
     void deleteSelection();
     void selectAll();
