@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Utf8.hpp"
+#include <tavrix/text/Utf8.hpp>
 
 #include <cstdio>
 #include <tavrix/cli/InputCheck.hpp>
 
 namespace tavrix::cli {
 namespace {
+
+using text::AppendUtf8;
+using text::DecodedChar;
+using text::DecodeUtf8At;
 
 bool IsAccepted(char32_t c) {
     return c < 0x80 && kAcceptedCharacters.find(static_cast<char>(c)) != std::string_view::npos;
@@ -17,24 +21,6 @@ bool IsAccepted(char32_t c) {
 bool IsUnprintable(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
            (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 std::string Hex(unsigned value, int digits) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Utf8.hpp"
+#include <tavrix/text/Utf8.hpp>
 
 #include <cstring>
 #include <tavrix/cli/InputCheck.hpp>
@@ -14,7 +14,7 @@ constexpr std::size_t kStoredCharacters = kFieldMaxLength + 1;
 constexpr std::size_t kLongestCharacterBytes = 4;
 
 bool StartsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+    return !text::IsContinuationByte(byte);
 }
 
 } // namespace
@@ -77,7 +77,7 @@ void LineReader::take(std::string_view bytes) {
             line_ += bytes[i];
         }
     }
-    length_ += CountCharacters(bytes.substr(i));
+    length_ += text::CountCharacters(bytes.substr(i));
 }
 
 InputLine LineReader::finishLine() {

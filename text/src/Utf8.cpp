@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Utf8.hpp"
+#include <tavrix/text/Utf8.hpp>
 
-namespace tavrix::cli {
+namespace tavrix::text {
 namespace {
 
 struct LeadByte {
@@ -36,7 +36,7 @@ LeadByte ClassifyLead(unsigned char b) {
 std::size_t CountCharacters(std::string_view text) {
     std::size_t count = 0;
     for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+        count += IsContinuationByte(c) ? 0U : 1U;
     }
     return count;
 }
@@ -60,4 +60,47 @@ DecodedChar DecodeUtf8At(std::string_view text, std::size_t offset) {
     return {true, codePoint, lead.length};
 }
 
-} // namespace tavrix::cli
+std::size_t ByteOffsetOfCharacter(std::string_view text, std::size_t index) {
+    std::size_t seen = 0;
+    for (std::size_t offset = 0; offset < text.size(); ++offset) {
+        if (!IsContinuationByte(text[offset])) {
+            if (seen == index) {
+                return offset;
+            }
+            ++seen;
+        }
+    }
+    return text.size();
+}
+
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const DecodedChar decoded = DecodeUtf8At(text, offset);
+        if (!decoded.valid) {
+            return false;
+        }
+        offset += decoded.byteCount;
+    }
+    return true;
+}
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+    const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+    if (codePoint < 0x80) {
+        out += byte(codePoint);
+    } else if (codePoint < 0x800) {
+        out += byte(0xC0 | (codePoint >> 6));
+        out += byte(0x80 | (codePoint & 0x3F));
+    } else if (codePoint < 0x10000) {
+        out += byte(0xE0 | (codePoint >> 12));
+        out += byte(0x80 | ((codePoint >> 6) & 0x3F));
+        out += byte(0x80 | (codePoint & 0x3F));
+    } else {
+        out += byte(0xF0 | (codePoint >> 18));
+        out += byte(0x80 | ((codePoint >> 12) & 0x3F));
+        out += byte(0x80 | ((codePoint >> 6) & 0x3F));
+        out += byte(0x80 | (codePoint & 0x3F));
+    }
+}
+
+} // namespace tavrix::text
