@@ -13,8 +13,8 @@ using text::CountCharacters;
 
 /// The characters of the cut notice's line, its line end included.
 std::size_t NoticeLength() {
-    static const std::size_t length = CountCharacters(kCutNotice) + 1;
-    return length;
+    static const std::size_t kLength = CountCharacters(kCutNotice) + 1;
+    return kLength;
 }
 
 /// Takes whole lines while they fit in kMaxSolutionCharacters; the first line that does not
