@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <tavrix/text/Utf8.hpp>
-
 #include <cstdio>
 #include <tavrix/cli/InputCheck.hpp>
+#include <tavrix/text/Utf8.hpp>
 
 namespace tavrix::cli {
 namespace {

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <tavrix/text/Utf8.hpp>
-
 #include <cstring>
 #include <tavrix/cli/InputCheck.hpp>
 #include <tavrix/cli/LineReader.hpp>
+#include <tavrix/text/Utf8.hpp>
 
 namespace tavrix::cli {
 namespace {
@@ -12,10 +11,6 @@ constexpr std::size_t kBufferBytes = std::size_t{64} * 1024;
 /// One character more than the field holds, so that a stored line shows it is too long.
 constexpr std::size_t kStoredCharacters = kFieldMaxLength + 1;
 constexpr std::size_t kLongestCharacterBytes = 4;
-
-bool StartsCharacter(char byte) {
-    return !text::IsContinuationByte(byte);
-}
 
 } // namespace
 
@@ -66,18 +61,12 @@ void LineReader::take(std::string_view bytes) {
         return;
     }
     lastByte_ = bytes.back();
-    std::size_t i = 0;
     // A byte is stored with the character it belongs to, while that is among the first
     // kStoredCharacters; the rest is only counted.
-    for (; i < bytes.size() && length_ <= kStoredCharacters; ++i) {
-        if (StartsCharacter(bytes[i])) {
-            ++length_;
-        }
-        if (length_ <= kStoredCharacters) {
-            line_ += bytes[i];
-        }
+    if (length_ <= kStoredCharacters) {
+        line_ += bytes.substr(0, text::ByteOffsetOfCharacter(bytes, kStoredCharacters - length_));
     }
-    length_ += text::CountCharacters(bytes.substr(i));
+    length_ += text::CountCharacters(bytes);
 }
 
 InputLine LineReader::finishLine() {

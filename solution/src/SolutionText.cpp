@@ -3,18 +3,18 @@
 
 #include <tavrix/solution/Layout.hpp>
 #include <tavrix/solution/SolutionText.hpp>
+#include <tavrix/text/Utf8.hpp>
 #include <utility>
 
 namespace tavrix::solution {
 namespace {
 
-/// Unicode code points in well-formed UTF-8: every byte but the continuation bytes.
-constexpr std::size_t CountCharacters(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
-    }
-    return count;
+using text::CountCharacters;
+
+/// The characters of the cut notice's line, its line end included.
+std::size_t NoticeLength() {
+    static const std::size_t kLength = CountCharacters(kCutNotice) + 1;
+    return kLength;
 }
 
 /// Takes whole lines while they fit in kMaxSolutionCharacters; the first line that does not
@@ -37,7 +37,7 @@ public:
         text_ += body;
         text_ += '\n';
         characters_ += length;
-        if (characters_ + kNoticeLength <= kMaxSolutionCharacters) {
+        if (characters_ + NoticeLength() <= kMaxSolutionCharacters) {
             bytesBeforeNotice_ = text_.size();
         }
     }
@@ -46,8 +46,6 @@ public:
     std::string take() { return std::move(text_); }
 
 private:
-    static constexpr std::size_t kNoticeLength = CountCharacters(kCutNotice) + 1;
-
     std::string text_;
     std::size_t characters_ = 0;
     std::size_t bytesBeforeNotice_ = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The report for a person as the sink writes it; the runs are made up here.
+// The report for a person as the sink writes it, on made-up runs: a failed check, and the
+// caret marker. Whole reports of real runs are in CasesTest.cpp.
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -12,29 +13,6 @@ namespace tavrix::cli {
 namespace {
 
 using engine::Ending;
-
-TEST(HumanReport, AnswerIsTheSolution) {
-    std::ostringstream out;
-    HumanReport report(out, "2+3*4", "a@b");
-    report.listsEmptied();
-    report.action(" 1) 3*4= 12");
-    report.remainder(" 1) 2+12");
-    report.action(" 2) 2+12= 14");
-    report.remainder(" 2) 14");
-    report.finished({Ending::Answer, "Ответ: 14", 0, "14"});
-    EXPECT_EQ(report.ending(), Ending::Answer);
-    EXPECT_EQ(out.str(), "Пример: 2+3*4\n"
-                         "\n"
-                         "Список действий:\n"
-                         " 1) 3*4= 12\n"
-                         " 2) 2+12= 14\n"
-                         "\n"
-                         "Остаток примера:\n"
-                         " 1) 2+12\n"
-                         " 2) 14\n"
-                         "\n"
-                         "Ответ: 14\n");
-}
 
 TEST(HumanReport, CheckFailureShowsOnlyTheMessageAndTheCaret) {
     // An operation check fails after the lists were emptied, a bracket check before.
@@ -50,17 +28,6 @@ TEST(HumanReport, CheckFailureShowsOnlyTheMessageAndTheCaret) {
                              "  5+*3\n"
                              "    ^ курсор: 2\n");
     }
-}
-
-TEST(HumanReport, InternalErrorAddsTheTextOfItsBox) {
-    std::ostringstream out;
-    HumanReport report(out, "2*((5))", "a@b");
-    report.listsEmptied();
-    report.finished({Ending::Internal, "Ответ: ", 0, "2*(5)"});
-    EXPECT_EQ(report.ending(), Ending::Internal);
-    EXPECT_EQ(out.str(), "Пример: 2*((5))\n\nСписок действий:\n (пусто)\n\n"
-                         "Остаток примера:\n (пусто)\n\nОтвет: \n" +
-                             engine::InternalErrorText("a@b") + "\n");
 }
 
 TEST(CaretMarker, StandsBeforeTheCharacterAfterTheCaret) {

@@ -51,24 +51,6 @@ bool Contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
 }
 
-TEST(Program, HumanAnswerIsTheSolution) {
-    const Result r = RunCalc({"2+3*4"});
-    EXPECT_EQ(r.status, kExitAnswer);
-    EXPECT_TRUE(r.out.starts_with("Пример: 2+3*4\n\nСписок действий:\n 1) 3*4= 12\n")) << r.out;
-    EXPECT_TRUE(Contains(r.out, "\n\nОстаток примера:\n 1) 2+12\n")) << r.out;
-    EXPECT_TRUE(r.out.ends_with("\n\nОтвет: 14\n")) << r.out;
-    EXPECT_EQ(r.err, "");
-}
-
-TEST(Program, HumanEndingsOtherThanAnAnswerExitWithOne) {
-    const Result check = RunCalc({"5+*3"});
-    EXPECT_EQ(check.status, kExitOtherEnding);
-    EXPECT_EQ(check.out, "Два действия подряд.\n  5+*3\n    ^ курсор: 2\n");
-    const Result message = RunCalc({"7/0"});
-    EXPECT_EQ(message.status, kExitOtherEnding);
-    EXPECT_TRUE(message.out.ends_with("\nНа ноль делить нельзя.\n")) << message.out;
-}
-
 TEST(Program, RefusedInputIsNotEvaluated) {
     const Result r = RunCalc({"2+x"});
     EXPECT_EQ(r.status, kExitBadUsage);

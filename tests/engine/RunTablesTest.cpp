@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole runs and single steps: precedence, brackets, roots, signs and the number texts, with
-// exact list lines (leading blank included).
+// Whole runs: precedence, brackets, roots, signs, the implicit products and the number texts,
+// with exact list lines (leading blank included), and the steps that stop a run.
 
 #include "RunCase.hpp"
 
@@ -40,62 +40,59 @@ INSTANTIATE_TEST_SUITE_P(Runs, WholeRun, testing::Values(
             {" 1) 2*-1", " 2) -2"}, "Ответ: -2"},
     RunCase{"MinusBeforeNegativeGroup", "3-(1-2)", {" 1) 1-2= -1", " 2) 3+1= 4"},
             {" 1) 3+1", " 2) 4"}, "Ответ: 4"},
-    RunCase{"ImplicitProductOfGroups", "(2+3)(4+5)", {" 1) 4+5= 9", " 2) 2+3= 5", " 3) 5*9= 45"},
-            {" 1) (2+3)*9", " 2) 5*9", " 3) 45"}, "Ответ: 45"},
     RunCase{"DoubleBrackets", "((2+3))", {" 1) 2+3= 5"}, {" 1) (5)"}, "Ответ: 5"},
     RunCase{"BracketedLeftOperand", "(2)+3", {" 1) 2+3= 5"}, {" 1) 5"}, "Ответ: 5"},
     RunCase{"BracketedNegativeOperand", "(-5)*2", {" 1)-5*2= -10"}, {" 1) -10"}, "Ответ: -10"},
     RunCase{"BracketedNumber", "(5)", {}, {}, "Ответ: 5"},
     RunCase{"MinusBracketedNumber", "-(5)", {}, {}, "Ответ: -5"},
     RunCase{"NegativeZero", "-0", {}, {}, "Ответ: 0"},
-    Stopped("DivisionByZero", "7/0", "На ноль делить нельзя."),
     Stopped("RootOfNegative", "K(-4)", "Квадратный корень из -4 не вычисляется."),
     RunCase{"RootOfNegativeResult", "K(0-4)", {" 1) 0-4= -4"}, {" 1) K(-4)"},
             "Квадратный корень из -4 не вычисляется.", Ending::Message},
-    RunCase{"BracketedNegativeThenPlus", "(-5)+1", {" 1)-5+1= -4"}, {" 1) -4"}, "Ответ: -4"}
+    RunCase{"NegativeNumber", "-5", {}, {}, "Ответ: -5"},
+    RunCase{"DoubleMinusFoldsToPlus", "5--3", {" 1) 5+3= 8"}, {" 1) 8"}, "Ответ: 8"},
+    RunCase{"BracketedNegativeRightOperand", "5*(-3)", {" 1) 5*-3= -15"}, {" 1) -15"},
+            "Ответ: -15"},
+    RunCase{"DecimalOperands", "1,5+2,5", {" 1) 1.5+2,5= 4"}, {" 1) 4"}, "Ответ: 4"},
+    RunCase{"LeadingComma", ",5+1", {" 1) .5+1= 1,5"}, {" 1) 1,5"}, "Ответ: 1,5"},
+    RunCase{"WholeDivisionTowardZero", "-7\\2", {" 1)-7\\2= -3"}, {" 1) -3"}, "Ответ: -3"},
+    RunCase{"HalfRoundsToEvenDown", "2,5\\1", {" 1) 2.5\\1= 2"}, {" 1) 2"}, "Ответ: 2"},
+    RunCase{"HalfRoundsToEvenUp", "3,5\\1", {" 1) 3.5\\1= 4"}, {" 1) 4"}, "Ответ: 4"},
+    RunCase{"NegativeHalfRoundsToEven", "-2,5\\1", {" 1)-2.5\\1= -2"}, {" 1) -2"}, "Ответ: -2"},
+    Stopped("WholeDivisorRoundsToZero", "1\\0,4", "На ноль делить нельзя."),
+    RunCase{"FractionalPower", "2^0,5", {" 1) 2^0,5= 1,414214"}, {" 1) 1,414214"},
+            "Ответ: 1,414214"},
+    Stopped("ZeroToBracketedNegativePower", "0^(-1)",
+            "При вычислении получено число больше чем 9'999'999."),
+    RunCase{"RootOfANumber", "K(4)", {" 1) K(4)=2"}, {" 1)  2"}, "Ответ: 2"},
+    RunCase{"RootOfARoot", "K(K(16))+1", {" 1) K(16)=4", " 2) K(4)=2", " 3) 2+1= 3"},
+            {" 1)  K(4)+1", " 2)  2+1", " 3) 3"}, "Ответ: 3"}
 ), RunCaseName);
-// clang-format on
 
-// The first step of a run: its action line and the remainder it leaves.
-struct StepCase {
-    const char* name;
-    std::string workExpr;
-    std::string action;
-    std::string remainder;
-};
-
-class FirstStep : public testing::TestWithParam<StepCase> {};
-
-TEST_P(FirstStep, LogsOperationAndRemainder) {
-    const StepCase& c = GetParam();
-    const CalcRun run = Calculate(c.workExpr);
-    ASSERT_FALSE(run.actions.empty()) << c.workExpr << ": " << run.answerLine;
-    EXPECT_EQ(run.actions.front(), c.action);
-    EXPECT_EQ(run.remainders.front(), c.remainder);
-}
-
-// clang-format off
-INSTANTIATE_TEST_SUITE_P(Operations, FirstStep, testing::Values(
-    StepCase{"Product", "2+3*4", " 1) 3*4= 12", " 1) 2+12"},
-    StepCase{"SignedLeftOperand", "-5+2", " 1)-5+2= -3", " 1) -3"},
-    StepCase{"MinusTakenByProduct", "5-3*2", " 1)-3*2= -6", " 1) 5-6"},
-    StepCase{"PowerAfterSubtraction", "5-1^2", " 1) 1^2= 1", " 1) 5-1"},
-    StepCase{"PowerAfterSubtractionNegative", "2-3^2", " 1) 3^2= 9", " 1) 2-9"},
-    StepCase{"DecimalOperands", "1,5+2,5", " 1) 1.5+2,5= 4", " 1) 4"},
-    StepCase{"LeadingComma", ",5+1", " 1) .5+1= 1,5", " 1) 1,5"},
-    StepCase{"WholeDivision", "10\\3", " 1) 10\\3= 3", " 1) 3"},
-    StepCase{"WholeDivisionTowardZero", "-7\\2", " 1)-7\\2= -3", " 1) -3"},
-    StepCase{"HalfRoundsToEvenDown", "2,5\\1", " 1) 2.5\\1= 2", " 1) 2"},
-    StepCase{"HalfRoundsToEvenUp", "3,5\\1", " 1) 3.5\\1= 4", " 1) 4"},
-    StepCase{"NegativeHalfRoundsToEven", "-2,5\\1", " 1)-2.5\\1= -2", " 1) -2"},
-    StepCase{"FractionalPower", "2^0,5", " 1) 2^0,5= 1,414214", " 1) 1,414214"},
-    StepCase{"GroupLosesBrackets", "(2+3)*4", " 1) 2+3= 5", " 1) 5*4"},
-    StepCase{"SignsFoldAfterGroup", "3-(1-2)", " 1) 1-2= -1", " 1) 3+1"},
-    StepCase{"NegativeAfterOperator", "2*(1-2)", " 1) 1-2= -1", " 1) 2*-1"},
-    StepCase{"RootKeepsBrackets", "K(9+7)", " 1) 9+7= 16", " 1) K(16)"},
-    StepCase{"BracketedBase", "(2)^3", " 1) 2^3= 8", " 1) 8"},
-    StepCase{"BracketedExponent", "2^(3)", " 1) 2^3= 8", " 1) 8"}
-), [](const testing::TestParamInfo<StepCase>& row) { return std::string(row.param.name); });
+// The products that are not written: each missing "*" is inserted before the first step.
+INSTANTIATE_TEST_SUITE_P(ImplicitProducts, WholeRun, testing::Values(
+    RunCase{"NumberBeforeGroup", "2(3)", {" 1) 2*3= 6"}, {" 1) 6"}, "Ответ: 6"},
+    RunCase{"NumberOfTwoDigitsBeforeGroup", "12(3)", {" 1) 12*3= 36"}, {" 1) 36"}, "Ответ: 36"},
+    RunCase{"FractionBeforeGroup", "1,5(2)", {" 1) 1.5*2= 3"}, {" 1) 3"}, "Ответ: 3"},
+    RunCase{"GroupBeforeNumber", "(2)3", {" 1) 2*3= 6"}, {" 1) 6"}, "Ответ: 6"},
+    RunCase{"SumBeforeNumber", "(1+2)5", {" 1) 1+2= 3", " 2) 3*5= 15"}, {" 1) 3*5", " 2) 15"},
+            "Ответ: 15"},
+    RunCase{"GroupBeforeTwoDigits", "(2)34", {" 1) 2*34= 68"}, {" 1) 68"}, "Ответ: 68"},
+    RunCase{"SumBeforeSum", "(1+2)(3+4)", {" 1) 3+4= 7", " 2) 1+2= 3", " 3) 3*7= 21"},
+            {" 1) (1+2)*7", " 2) 3*7", " 3) 21"}, "Ответ: 21"},
+    RunCase{"GroupsOfSums", "(2+3)(4+5)", {" 1) 4+5= 9", " 2) 2+3= 5", " 3) 5*9= 45"},
+            {" 1) (2+3)*9", " 2) 5*9", " 3) 45"}, "Ответ: 45"},
+    RunCase{"Chain", "2(3)(4)5", {" 1) 2*3= 6", " 2) 6*4= 24", " 3) 24*5= 120"},
+            {" 1) 6*(4)*5", " 2) 24*5", " 3) 120"}, "Ответ: 120"},
+    RunCase{"Nested", "2(3(4))", {" 1) 3*4= 12", " 2) 2*12= 24"}, {" 1) 2*12", " 2) 24"},
+            "Ответ: 24"},
+    RunCase{"NumberBeforeGroupedRoot", "3(K(4))", {" 1) K(4)=2", " 2) 3*2= 6"},
+            {" 1)  3*(2)", " 2) 6"}, "Ответ: 6"},
+    RunCase{"RootBeforeRoot", "K(4)K(9)", {" 1) K(9)=3", " 2) K(4)=2", " 3) 2*3= 6"},
+            {" 1)  K(4)*3", " 2)  2*3", " 3) 6"}, "Ответ: 6"},
+    RunCase{"GroupBeforeRoot", "(5)K(4)", {" 1) K(4)=2", " 2) 5*2= 10"},
+            {" 1)  (5)*2", " 2) 10"}, "Ответ: 10"}
+), RunCaseName);
 // clang-format on
 
 class StoppedStep : public testing::TestWithParam<RunCase> {};

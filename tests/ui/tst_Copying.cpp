@@ -6,22 +6,21 @@
 #include "ContextMenu.hpp"
 #include "FormFixture.hpp"
 
+#include <tavrix/engine/Calculate.hpp>
+#include <tavrix/platform/Utf8.hpp>
+#include <tavrix/solution/SolutionText.hpp>
+
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
 
 namespace {
 
-const QString kSolution = QStringLiteral("Пример: 2+3*4\n"
-                                         "\n"
-                                         "Список действий:\n"
-                                         " 1) 3*4= 12\n"
-                                         " 2) 2+12= 14\n"
-                                         "\n"
-                                         "Остаток примера:\n"
-                                         " 1) 2+12\n"
-                                         " 2) 14\n"
-                                         "\n"
-                                         "Ответ: 14\n");
+/// The solution of `expression` as the engine runs it and the solution library lays it out.
+QString SolutionOf(std::string_view expression) {
+    const tavrix::engine::CalcRun run = tavrix::engine::Calculate(expression);
+    return tavrix::platform::FromUtf8(
+        tavrix::solution::SolutionText({expression, run.actions, run.remainders, run.answerLine}));
+}
 
 } // namespace
 
@@ -131,7 +130,7 @@ void CopyingTest::listMenuCopiesTheSolution() {
     const MenuEntries offered = UseContextMenu(form_->list("DirC"), QStringLiteral("р"));
 
     QCOMPARE(offered.at(0).second, false); // no line selected
-    QCOMPARE(form_->clipboard.text(), kSolution);
+    QCOMPARE(form_->clipboard.text(), SolutionOf("2+3*4"));
 }
 
 void CopyingTest::solutionIsOfTheRunThatFilledTheLists() {
@@ -141,7 +140,7 @@ void CopyingTest::solutionIsOfTheRunThatFilledTheLists() {
     QCOMPARE(form_->answerLine().text(), QStringLiteral("Не хватает скобки: ''(''"));
 
     UseContextMenu(form_->list("DirPr"), QStringLiteral("р"));
-    QCOMPARE(form_->clipboard.text(), kSolution);
+    QCOMPARE(form_->clipboard.text(), SolutionOf("2+3*4"));
 
     calculate(QStringLiteral("8/0")); // empties the lists and stops with a message
     calculate(QStringLiteral("5-3"));

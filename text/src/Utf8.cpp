@@ -4,6 +4,11 @@
 namespace tavrix::text {
 namespace {
 
+/// True for a byte that continues a character rather than starting one.
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
 struct LeadByte {
     std::size_t length = 0;    ///< 0: cannot start a character
     char32_t bits = 0;         ///< the code point bits the lead byte carries
@@ -71,6 +76,16 @@ std::size_t ByteOffsetOfCharacter(std::string_view text, std::size_t index) {
         }
     }
     return text.size();
+}
+
+std::size_t StartOfLastCharacters(std::string_view text, std::size_t count) {
+    std::size_t seen = 0;
+    for (std::size_t offset = text.size(); offset-- > 0 && seen < count;) {
+        if (!IsContinuationByte(text[offset]) && ++seen == count) {
+            return offset;
+        }
+    }
+    return 0;
 }
 
 bool IsValidUtf8(std::string_view text) {

@@ -1,44 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <tavrix/platform/Utf8.hpp>
+#include <tavrix/text/Utf8.hpp>
 #include <tavrix/ui/StepListModel.hpp>
 
 namespace tavrix::ui {
 
-namespace {
-
-bool IsContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// The byte length of the first `characters` characters of a UTF-8 text, or npos when the
-// text holds no more than that.
-std::size_t HeadBytes(std::string_view text, std::size_t characters) {
-    std::size_t counted = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!IsContinuationByte(text[at]) && counted++ == characters) {
-            return at;
-        }
-    }
-    return std::string_view::npos;
-}
-
-// Where the last `characters` characters of a UTF-8 text begin, or npos as above.
-std::size_t TailStart(std::string_view text, std::size_t characters) {
-    std::size_t counted = 0;
-    for (std::size_t at = text.size(); at-- > 0;) {
-        if (!IsContinuationByte(text[at]) && ++counted == characters) {
-            return at;
-        }
-    }
-    return std::string_view::npos;
-}
-
-} // namespace
-
 QString ElisionText(std::string_view line) {
-    const std::size_t head = HeadBytes(line, kElisionEdge);
-    const std::size_t tail = head == std::string_view::npos ? head : TailStart(line, kElisionEdge);
-    if (tail == std::string_view::npos || tail <= head) {
+    const std::size_t head = text::ByteOffsetOfCharacter(line, kElisionEdge);
+    const std::size_t tail = text::StartOfLastCharacters(line, kElisionEdge);
+    if (tail <= head) {
         return platform::FromUtf8(line);
     }
     return platform::FromUtf8(line.substr(0, head)) + QChar(0x2026) +
