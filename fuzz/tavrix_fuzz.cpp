@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the expression field's text. Whatever the text, a run must end in an
-// orderly way and describe itself consistently; any violation aborts, and libFuzzer keeps the
-// input that caused it.
+// orderly way, never in the internal error, and describe itself consistently; any violation
+// aborts, and libFuzzer keeps the input that caused it.
 //
 // Each line is checked as the engine hands it over and then only folded into a digest, so a
 // run of the field's full length costs no more memory than its working text. The same text
@@ -36,8 +36,8 @@ void Require(bool holds, const char* what) {
 constexpr std::array<std::string_view, 3> kBracketMessages = {
     text::kNoOpeningBracket, text::kNoClosingBracket, text::kEmptyBrackets};
 
-constexpr std::array<std::string_view, 3> kOperationMessages = {
-    text::kNoNumber, text::kTwoOperations, text::kRootNeedsBracket};
+constexpr std::array<std::string_view, 4> kOperationMessages = {
+    text::kNoNumber, text::kTwoOperations, text::kRootNeedsBracket, text::kNotANumber};
 
 constexpr std::array<std::string_view, 7> kStepMessages = {
     text::kOperandTooSmall, text::kOperandTooLarge, text::kDivisionByZero, text::kResultTooSmall,
@@ -154,8 +154,9 @@ private:
                     "a message ending shows a step's message");
             break;
         case Ending::Internal:
-            Require(end.answerLine == text::kAnswerPrefix,
-                    "the internal error leaves the answer line's prefix");
+            // The box is a safety net for a text the checks should have refused: every one
+            // that reaches it is a fault to mend.
+            Require(false, "no run ends in the internal error");
             break;
         default:
             Require(false, "the ending is one of the four");
