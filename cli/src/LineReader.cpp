@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <tavrix/text/Utf8.hpp>
-
+#include <cerrno>
 #include <cstring>
 #include <tavrix/cli/InputCheck.hpp>
 #include <tavrix/cli/LineReader.hpp>
+#include <tavrix/text/Utf8.hpp>
 
 namespace tavrix::cli {
 namespace {
@@ -18,6 +18,24 @@ bool StartsCharacter(char byte) {
 }
 
 } // namespace
+
+std::string ReadErrorText(int error) {
+    // The C library's own texts are English whatever the locale a user reads Russian in.
+    switch (error) {
+    case EISDIR:
+        return "это папка"; // the one a user causes by mistake: tavrix-calc < folder
+    case EBADF:
+        return "поток закрыт или открыт не для чтения";
+    case EIO:
+        return "ошибка ввода-вывода";
+    case ENOMEM:
+        return "не хватает памяти";
+    case EINVAL:
+        return "из этого потока читать нельзя";
+    default:
+        return "системная ошибка " + std::to_string(error);
+    }
+}
 
 LineReader::LineReader(InputSource& in) : in_(in), buffer_(kBufferBytes) {
     // All the memory a line may take, taken once, whatever the input holds.
