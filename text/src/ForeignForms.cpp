@@ -222,8 +222,8 @@ private:
     /// Writes the run of superscripts that starts at i, if one does; the index after it.
     std::size_t superscripts(std::size_t i) {
         const Kind kind = t_[i].kind;
-        const bool signed_ = kind == Kind::SuperMinus || kind == Kind::SuperPlus;
-        std::size_t first = signed_ ? i + 1 : i;
+        const bool hasSign = kind == Kind::SuperMinus || kind == Kind::SuperPlus;
+        const std::size_t first = hasSign ? i + 1 : i;
         if (first >= t_.size() || t_[first].kind != Kind::Superscript) {
             return i + 1;
         }
