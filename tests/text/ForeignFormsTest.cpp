@@ -3,8 +3,10 @@
 // and what tavrix-calc hands to the engine.
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <tavrix/text/ForeignForms.hpp>
+#include <tavrix/text/Utf8.hpp>
 #include <vector>
 
 namespace tavrix::text {
@@ -169,6 +171,40 @@ TEST(CharacterClasses, WhiteSpaceAndFormatCharacters) {
     }
     for (const char32_t c : {U'a', U'\x1C', U'\u180F', U'\u2065', U'\uFFFC', U'\u00A1'}) {
         EXPECT_FALSE(IsWhiteSpace(c) || IsFormatCharacter(c)) << static_cast<unsigned>(c);
+    }
+}
+
+// Whatever the text, the result is expression text, the blanks are the only difference between
+// the two readings, and every dropped character is named once, in order, at its own place.
+TEST(ForeignForms, GiveExpressionTextForAnyText) {
+    const std::vector<std::string> pieces = {
+        "0", "7", ",", ".",      "+",      "-",      "*",    "/",    "\\", "^",    "(",
+        ")", "K", "k", "E",      "e",      "=",      " ",    "\t",   "\n", "\r\n", "x",
+        "√", "²", "¹", "⁻",      "⁺",      "⁰",      "×",    "÷",    ":",  "−",    "–",
+        "·", "К", "Л", "\u00A0", "\u200B", "\uFEFF", "\xFF", "\xC3", "😀"};
+    std::mt19937 random(20261231);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(0, 12);
+    for (int i = 0; i < 20000; ++i) {
+        std::string given;
+        for (int n = length(random); n > 0; --n) {
+            given += pieces[pick(random)];
+        }
+        const ForeignFormsResult pasted = ApplyForeignForms(given, WhiteSpace::Drop);
+        const ForeignFormsResult forEngine = ApplyForeignForms(given, WhiteSpace::AsBlank);
+        EXPECT_EQ(pasted.expression.find_first_not_of("0123456789,^-+*()/\\KE"), std::string::npos)
+            << given;
+        std::string withoutBlanks = forEngine.expression;
+        std::erase(withoutBlanks, ' ');
+        EXPECT_EQ(withoutBlanks, pasted.expression) << given;
+        EXPECT_EQ(forEngine.dropped, pasted.dropped) << given;
+        const std::size_t characters = CountCharacters(given);
+        for (std::size_t d = 0; d < pasted.dropped.size(); ++d) {
+            EXPECT_LE(pasted.dropped[d].position, characters) << given;
+            if (d > 0) {
+                EXPECT_LT(pasted.dropped[d - 1].position, pasted.dropped[d].position) << given;
+            }
+        }
     }
 }
 
