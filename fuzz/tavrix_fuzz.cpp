@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the expression field's text. Whatever the text, a run must end in an
-// orderly way and describe itself consistently; any violation aborts, and libFuzzer keeps the
-// input that caused it.
+// orderly way (a text of the field's own characters never in the internal error) and
+// describe itself consistently; any violation aborts, and libFuzzer keeps the input that
+// caused it.
 //
 // Each line is checked as the engine hands it over and then only folded into a digest, so a
 // run of the field's full length costs no more memory than its working text. The same text
@@ -16,6 +17,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tavrix/engine/Alphabet.hpp>
 #include <tavrix/engine/Calculate.hpp>
 #include <tavrix/engine/LineSink.hpp>
 #include <tavrix/engine/Texts.hpp>
@@ -36,8 +38,8 @@ void Require(bool holds, const char* what) {
 constexpr std::array<std::string_view, 3> kBracketMessages = {
     text::kNoOpeningBracket, text::kNoClosingBracket, text::kEmptyBrackets};
 
-constexpr std::array<std::string_view, 3> kOperationMessages = {
-    text::kNoNumber, text::kTwoOperations, text::kRootNeedsBracket};
+constexpr std::array<std::string_view, 4> kOperationMessages = {
+    text::kNoNumber, text::kTwoOperations, text::kRootNeedsBracket, text::kNotANumber};
 
 constexpr std::array<std::string_view, 7> kStepMessages = {
     text::kOperandTooSmall, text::kOperandTooLarge, text::kDivisionByZero, text::kResultTooSmall,
@@ -71,7 +73,8 @@ bool HasLabel(std::string_view line, std::size_t step) {
 /// Checks the calls of one run in their order and folds what they carry into a digest.
 class CheckingSink final : public tavrix::engine::LineSink {
 public:
-    explicit CheckingSink(std::size_t inputLength) : inputLength_(inputLength) {}
+    CheckingSink(std::size_t inputLength, bool expressionText)
+        : inputLength_(inputLength), expressionText_(expressionText) {}
 
     std::uint64_t digest() const { return digest_; }
 
@@ -154,6 +157,11 @@ private:
                     "a message ending shows a step's message");
             break;
         case Ending::Internal:
+            // The box is a safety net for a text the checks should have refused: every one
+            // of the field's texts that reaches it is a fault to mend. Other bytes never
+            // reach the engine (the field and tavrix-calc refuse them), and a letter among
+            // digits can still end there.
+            Require(!expressionText_, "no text of the field ends in the internal error");
             Require(end.answerLine == text::kAnswerPrefix,
                     "the internal error leaves the answer line's prefix");
             break;
@@ -165,6 +173,7 @@ private:
     }
 
     std::size_t inputLength_;
+    bool expressionText_;
     std::uint64_t digest_ = 0;
     std::size_t actions_ = 0;
     std::size_t remainders_ = 0;
@@ -173,8 +182,13 @@ private:
     bool finished_ = false;
 };
 
+/// Whether the text holds only what the expression field can hold.
+bool IsExpressionText(std::string_view input) {
+    return input.find_first_not_of(tavrix::engine::kExpressionCharacters) == std::string_view::npos;
+}
+
 std::uint64_t CheckedRun(std::string_view input) {
-    CheckingSink sink(input.size());
+    CheckingSink sink(input.size(), IsExpressionText(input));
     tavrix::engine::Calculate(input, sink);
     Require(sink.hasFinished(), "every run finishes");
     return sink.digest();

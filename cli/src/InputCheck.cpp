@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdio>
 #include <tavrix/cli/InputCheck.hpp>
+#include <tavrix/text/ForeignForms.hpp>
 #include <tavrix/text/Utf8.hpp>
 
 namespace tavrix::cli {
@@ -63,8 +64,66 @@ std::optional<InputRefusal> CheckInput(std::string_view text) {
     return std::nullopt;
 }
 
-InputRefusal CheckLineStart(std::string_view start, std::size_t length) {
-    if (const auto refusal = CheckInput(start);
+namespace {
+
+std::optional<InputRefusal> FirstBadByte(std::string_view text) {
+    std::size_t position = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        ++position;
+        const DecodedChar decoded = DecodeUtf8At(text, offset);
+        if (!decoded.valid) {
+            InputRefusal refusal{InputRefusal::Kind::BadUtf8, position};
+            refusal.byte = static_cast<unsigned char>(text[offset]);
+            return refusal;
+        }
+        offset += decoded.byteCount;
+    }
+    return std::nullopt;
+}
+
+InputRefusal TooLong(std::size_t length) {
+    InputRefusal refusal{InputRefusal::Kind::TooLong};
+    refusal.length = length;
+    return refusal;
+}
+
+CheckedInput ReadAsPasted(std::string_view text) {
+    CheckedInput checked;
+    text::ForeignFormsResult read = text::ApplyForeignForms(text, text::WhiteSpace::AsBlank);
+    checked.refusal = FirstBadByte(text);
+    // A line break is white space here, a blank for the engine, as every other one is.
+    for (const text::DroppedCharacter& dropped : read.dropped) {
+        if (dropped.lineBreak) {
+            continue;
+        }
+        if (!checked.refusal || dropped.position < checked.refusal->position) {
+            checked.refusal =
+                InputRefusal{InputRefusal::Kind::Character, dropped.position, dropped.character};
+        }
+        break;
+    }
+    if (!checked.refusal) {
+        if (const std::size_t given = text::CountCharacters(text); given > kFieldMaxLength) {
+            checked.refusal = TooLong(given);
+        } else if (read.expression.size() > kFieldMaxLength) {
+            checked.refusal = TooLong(read.expression.size()); // "√1√1..." grows as it is read
+        }
+    }
+    checked.expression = std::move(read.expression);
+    return checked;
+}
+
+} // namespace
+
+CheckedInput ReadInput(std::string_view text, Reading reading) {
+    if (reading == Reading::AsPasted) {
+        return ReadAsPasted(text);
+    }
+    return {std::string(text), CheckInput(text)};
+}
+
+InputRefusal CheckLineStart(std::string_view start, std::size_t length, Reading reading) {
+    if (const auto refusal = ReadInput(start, reading).refusal;
         refusal && refusal->kind != InputRefusal::Kind::TooLong) {
         return *refusal;
     }
@@ -79,7 +138,7 @@ std::string DescribeRefusal(const InputRefusal& refusal) {
     case InputRefusal::Kind::Character:
         return "символ " + NameCharacter(refusal.codePoint) + where +
                " не может стоять в примере: допустимы цифры, «,», «+», «-», «*», «/», «\\», "
-               "«^», «(», «)», «K», «E» и пробел";
+               "«^», «(», «)», «K», пробел и «E» в записи числа (1E-05)";
     case InputRefusal::Kind::BadUtf8:
         return "байт 0x" + Hex(refusal.byte, 2) + where + " не образует символ UTF-8";
     case InputRefusal::Kind::TooLong:

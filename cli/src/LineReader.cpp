@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cerrno>
 #include <cstring>
 #include <tavrix/cli/InputCheck.hpp>
 #include <tavrix/cli/LineReader.hpp>
@@ -13,6 +14,24 @@ constexpr std::size_t kStoredCharacters = kFieldMaxLength + 1;
 constexpr std::size_t kLongestCharacterBytes = 4;
 
 } // namespace
+
+std::string ReadErrorText(int error) {
+    // The C library's own texts are English whatever the locale a user reads Russian in.
+    switch (error) {
+    case EISDIR:
+        return "это папка"; // the one a user causes by mistake: tavrix-calc < folder
+    case EBADF:
+        return "поток закрыт или открыт не для чтения";
+    case EIO:
+        return "ошибка ввода-вывода";
+    case ENOMEM:
+        return "не хватает памяти";
+    case EINVAL:
+        return "из этого потока читать нельзя";
+    default:
+        return "системная ошибка " + std::to_string(error);
+    }
+}
 
 LineReader::LineReader(InputSource& in) : in_(in), buffer_(kBufferBytes) {
     // All the memory a line may take, taken once, whatever the input holds.

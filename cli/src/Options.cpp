@@ -1,27 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <tavrix/cli/Options.hpp>
+#include <tavrix/text/Utf8.hpp>
 
 namespace tavrix::cli {
 namespace {
 
-bool IsLowerLetter(char c) {
-    return c >= 'a' && c <= 'z';
+bool IsLatinLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+/// Whether `text` begins with a letter: a Latin one, or one of the other alphabets a user of
+/// the program writes in (accented Latin, Greek, Cyrillic), so that a mistyped --пример is
+/// named as an option rather than read as an expression.
+bool StartsWithLetter(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    if (IsLatinLetter(text[0])) {
+        return true;
+    }
+    const text::DecodedChar decoded = text::DecodeUtf8At(text, 0);
+    const char32_t c = decoded.codePoint;
+    return decoded.valid &&
+           ((c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x52F));
 }
 
 bool LooksLikeOption(std::string_view arg) {
     if (arg.size() < 2 || arg[0] != '-') {
         return false;
     }
-    if (IsLowerLetter(arg[1])) {
-        return true;
+    if (arg[1] == '-') {
+        return arg.size() == 2 || StartsWithLetter(arg.substr(2));
     }
-    return arg[1] == '-' && (arg.size() == 2 || IsLowerLetter(arg[2]));
+    // -K(9)+1 and -k(9)+1 are negated roots.
+    return IsLatinLetter(arg[1]) && arg[1] != 'K' && arg[1] != 'k';
 }
 
 struct Flags {
     bool help = false;
     bool version = false;
     bool json = false;
+    bool raw = false;
 };
 
 /// Records one option; false when it is not one tavrix-calc knows.
@@ -32,6 +51,8 @@ bool TakeOption(std::string_view arg, Flags& flags) {
         flags.version = true;
     } else if (arg == "--json") {
         flags.json = true;
+    } else if (arg == "--raw") {
+        flags.raw = true;
     } else {
         return false;
     }
@@ -56,6 +77,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
             parsed.options.expressions.emplace_back(arg);
         }
     }
+    parsed.options.raw = flags.raw;
     if (flags.help) {
         parsed.options.mode = Mode::Help;
     } else if (flags.version) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Usage.hpp"
 
-#include <cerrno>
-#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -36,23 +34,29 @@ void WriteJson(std::string_view expression, std::ostream& out) {
     engine::Calculate(expression, report);
 }
 
-int RunHumanArgument(const std::string& expression, std::ostream& out, std::ostream& err) {
-    if (const auto refusal = CheckInput(expression)) {
-        ReportRefusal(err, "", *refusal);
+int RunHumanArgument(const std::string& given, Reading reading, std::ostream& out,
+                     std::ostream& err) {
+    const CheckedInput input = ReadInput(given, reading);
+    if (input.refusal) {
+        ReportRefusal(err, "", *input.refusal);
         return kExitBadUsage;
     }
-    return WriteHuman(expression, out) ? kExitAnswer : kExitOtherEnding;
+    return WriteHuman(input.expression, out) ? kExitAnswer : kExitOtherEnding;
 }
 
 /// Every argument is checked before any is evaluated, so a refused one leaves no output.
-int RunJsonArguments(const std::vector<std::string>& expressions, std::ostream& out,
+int RunJsonArguments(const std::vector<std::string>& given, Reading reading, std::ostream& out,
                      std::ostream& err) {
     bool refused = false;
-    for (std::size_t i = 0; i < expressions.size(); ++i) {
-        if (const auto refusal = CheckInput(expressions[i])) {
-            ReportRefusal(err, "пример " + std::to_string(i + 1) + ": ", *refusal);
+    std::vector<std::string> expressions;
+    expressions.reserve(given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        CheckedInput input = ReadInput(given[i], reading);
+        if (input.refusal) {
+            ReportRefusal(err, "пример " + std::to_string(i + 1) + ": ", *input.refusal);
             refused = true;
         }
+        expressions.push_back(std::move(input.expression));
     }
     if (refused) {
         return kExitBadUsage;
@@ -72,22 +76,17 @@ struct StreamOutcome {
     bool otherEnding = false;
 };
 
-std::optional<InputRefusal> CheckLine(const InputLine& line) {
+CheckedInput CheckLine(const InputLine& line, Reading reading) {
     if (line.cut) {
-        return CheckLineStart(line.text, line.length);
+        return {{}, CheckLineStart(line.text, line.length, reading)};
     }
-    return CheckInput(line.text);
-}
-
-std::string ReadErrorText(int error) {
-    // The one failure a user causes by mistake, `tavrix-calc < folder`, in their language.
-    return error == EISDIR ? "это папка" : std::strerror(error);
+    return ReadInput(line.text, reading);
 }
 
 /// Evaluates every line of `in` with `evaluate` (true for an answer) and flushes after each,
 /// so that a driver can feed a line and read its report back. A refused line is named on
 /// `err` and skipped.
-StreamOutcome EachLine(InputSource& in, std::ostream& out, std::ostream& err,
+StreamOutcome EachLine(InputSource& in, Reading reading, std::ostream& out, std::ostream& err,
                        const std::function<bool(std::string_view)>& evaluate) {
     StreamOutcome outcome;
     LineReader reader(in);
@@ -102,12 +101,13 @@ StreamOutcome EachLine(InputSource& in, std::ostream& out, std::ostream& err,
             outcome.unreadable = true;
             break;
         }
-        if (const auto refusal = CheckLine(line)) {
-            ReportRefusal(err, "строка " + std::to_string(number) + ": ", *refusal);
+        const CheckedInput input = CheckLine(line, reading);
+        if (input.refusal) {
+            ReportRefusal(err, "строка " + std::to_string(number) + ": ", *input.refusal);
             outcome.refused = true;
             continue;
         }
-        outcome.otherEnding |= !evaluate(line.text);
+        outcome.otherEnding |= !evaluate(input.expression);
         if (!out.flush()) {
             break; // nobody reads the reports any more
         }
@@ -115,12 +115,13 @@ StreamOutcome EachLine(InputSource& in, std::ostream& out, std::ostream& err,
     return outcome;
 }
 
-int RunHumanStream(InputSource& in, std::ostream& out, std::ostream& err) {
-    const StreamOutcome outcome = EachLine(in, out, err, [&out](std::string_view expression) {
-        const bool answer = WriteHuman(expression, out);
-        out.put('\n');
-        return answer;
-    });
+int RunHumanStream(InputSource& in, Reading reading, std::ostream& out, std::ostream& err) {
+    const StreamOutcome outcome =
+        EachLine(in, reading, out, err, [&out](std::string_view expression) {
+            const bool answer = WriteHuman(expression, out);
+            out.put('\n');
+            return answer;
+        });
     if (outcome.unreadable) {
         return kExitToolFailure;
     }
@@ -130,11 +131,12 @@ int RunHumanStream(InputSource& in, std::ostream& out, std::ostream& err) {
     return outcome.otherEnding ? kExitOtherEnding : kExitAnswer;
 }
 
-int RunJsonStream(InputSource& in, std::ostream& out, std::ostream& err) {
-    const StreamOutcome outcome = EachLine(in, out, err, [&out](std::string_view expression) {
-        WriteJson(expression, out);
-        return true;
-    });
+int RunJsonStream(InputSource& in, Reading reading, std::ostream& out, std::ostream& err) {
+    const StreamOutcome outcome =
+        EachLine(in, reading, out, err, [&out](std::string_view expression) {
+            WriteJson(expression, out);
+            return true;
+        });
     if (outcome.unreadable) {
         return kExitToolFailure;
     }
@@ -164,6 +166,7 @@ int RunProgram(std::span<const std::string_view> args, InputSource& in, std::ost
         return BadUsage(parsed.error, err);
     }
     const Options& options = parsed.options;
+    const Reading reading = options.raw ? Reading::Raw : Reading::AsPasted;
     switch (options.mode) {
     case Mode::Help:
         out << HelpText();
@@ -173,21 +176,21 @@ int RunProgram(std::span<const std::string_view> args, InputSource& in, std::ost
         return Finish(kExitAnswer, out, err);
     case Mode::Json: {
         const int status = options.expressions.empty()
-                               ? RunJsonStream(in, out, err)
-                               : RunJsonArguments(options.expressions, out, err);
+                               ? RunJsonStream(in, reading, out, err)
+                               : RunJsonArguments(options.expressions, reading, out, err);
         return Finish(status, out, err);
     }
     case Mode::Human:
         break;
     }
     if (!options.expressions.empty()) {
-        return Finish(RunHumanArgument(options.expressions.front(), out, err), out, err);
+        return Finish(RunHumanArgument(options.expressions.front(), reading, out, err), out, err);
     }
     // Reading a terminal would wait, silently, for a person who only forgot the expression.
     if (in.isTerminal()) {
         return BadUsage("не задан пример", err);
     }
-    return Finish(RunHumanStream(in, out, err), out, err);
+    return Finish(RunHumanStream(in, reading, out, err), out, err);
 }
 
 } // namespace tavrix::cli

@@ -37,6 +37,33 @@ std::optional<CheckFailure> CheckPosition(std::string_view t, Pos p) {
     return std::nullopt;
 }
 
+/// An "E" reads as the exponent of a number only when written as a number's end (a digit or
+/// ","), "E", a sign and a digit, the way a tiny result is written back; the exponent's digits
+/// then end the number, so a "," or another "E" right after them has no reading either. The
+/// caret goes before the first character that breaks the form.
+std::optional<CheckFailure> CheckExponents(std::string_view t) {
+    const Pos len = Len(t);
+    for (Pos p = 1; p <= len; ++p) {
+        if (At(t, p) != 'E') {
+            continue;
+        }
+        const int before = At(t, p - 1);
+        if (!(IsDigit(before) || before == ',') || !IsSign(At(t, p + 1)) ||
+            !IsDigit(At(t, p + 2))) {
+            return Fail(text::kNotANumber, p - 1);
+        }
+        Pos last = p + 2;
+        while (IsDigit(At(t, last + 1))) {
+            ++last;
+        }
+        if (At(t, last + 1) == ',' || At(t, last + 1) == 'E') {
+            return Fail(text::kNotANumber, last);
+        }
+        p = last;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<CheckFailure> CheckBrackets(std::string_view text) {
@@ -71,7 +98,7 @@ std::optional<CheckFailure> CheckOperations(std::string_view folded) {
     if (IsOperator(At(folded, len))) {
         return Fail(text::kNoNumber, len);
     }
-    return std::nullopt;
+    return CheckExponents(folded);
 }
 
 } // namespace tavrix::engine

@@ -16,7 +16,8 @@ struct CheckFailure {
 /// Bracket balance, then empty brackets, on the text before its signs are folded.
 std::optional<CheckFailure> CheckBrackets(std::string_view text);
 
-/// Leading operation, the character scan and the trailing operation, on the folded text.
+/// Leading operation, the character scan, the trailing operation and the exponent forms, on
+/// the folded text.
 /// Caret values are positions in that folded text.
 std::optional<CheckFailure> CheckOperations(std::string_view folded);
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tavrix-calc in-process over the runs of cases.txt: each run's exit status and ending as
 // the file states them, and its reports against the engine's run of the same expression,
-// the report for a person laid out as its solution.
+// the report for a person laid out as its solution. The engine's run is of the text as the
+// command line reads it, the foreign forms applied.
 
 #include "TextInput.hpp"
 
@@ -15,6 +16,7 @@
 #include <tavrix/engine/Calculate.hpp>
 #include <tavrix/product/ProductInfo.hpp>
 #include <tavrix/solution/SolutionText.hpp>
+#include <tavrix/text/ForeignForms.hpp>
 #include <vector>
 
 namespace tavrix::cli {
@@ -63,6 +65,11 @@ Output RunCalc(std::vector<std::string_view> args, const std::string& input = ""
     return {status, out.str()};
 }
 
+/// The text the engine runs for `given`: the command line reads it as the window pastes it.
+std::string EngineText(const std::string& given) {
+    return text::ApplyForeignForms(given, text::WhiteSpace::AsBlank).expression;
+}
+
 /// What a person reads of a run: its solution, or a failed check's message and caret.
 std::string HumanReportOf(const std::string& expression, const engine::CalcRun& run) {
     if (run.ending == engine::Ending::Check) {
@@ -83,7 +90,8 @@ TEST(CaseFile, HumanReportIsTheEnginesRunLaidOut) {
         SCOPED_TRACE("cases.txt:" + std::to_string(c.line) + ": " + c.expression);
         const Output output = RunCalc({c.expression});
         EXPECT_EQ(output.status, c.status);
-        EXPECT_EQ(output.out, HumanReportOf(c.expression, engine::Calculate(c.expression)));
+        const std::string ran = EngineText(c.expression);
+        EXPECT_EQ(output.out, HumanReportOf(ran, engine::Calculate(ran)));
     }
 }
 
@@ -101,8 +109,9 @@ TEST(CaseFile, JsonReportsAreTheEnginesRunsInOneProcess) {
         std::string line;
         ASSERT_TRUE(std::getline(objects, line));
         const auto object = nlohmann::json::parse(line);
-        const engine::CalcRun run = engine::Calculate(c.expression);
-        EXPECT_EQ(object["expression"], c.expression);
+        const std::string ran = EngineText(c.expression);
+        const engine::CalcRun run = engine::Calculate(ran);
+        EXPECT_EQ(object["expression"], ran);
         EXPECT_EQ(object["ending"], c.ending);
         EXPECT_EQ(object["lists_emptied"], run.listsEmptied);
         EXPECT_EQ(object["actions"], run.actions);

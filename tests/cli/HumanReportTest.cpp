@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The report for a person as the sink writes it, on made-up runs: a failed check, and the
-// caret marker. Whole reports of real runs are in CasesTest.cpp.
+// The report for a person as the sink writes it, on made-up runs: a failed check, the internal
+// error, and the caret marker. Whole reports of real runs are in CasesTest.cpp.
 
 #include <gtest/gtest.h>
 #include <sstream>
@@ -28,6 +28,21 @@ TEST(HumanReport, CheckFailureShowsOnlyTheMessageAndTheCaret) {
                              "  5+*3\n"
                              "    ^ курсор: 2\n");
     }
+}
+
+TEST(HumanReport, InternalErrorAddsTheTextOfItsBox) {
+    // No text of the field's own characters ends this way any more; the report must still
+    // say what the box says, after the steps done so far.
+    std::ostringstream out;
+    HumanReport report(out, "2+3", "a@b");
+    report.listsEmptied();
+    report.action(" 1) 2+3= 5");
+    report.remainder(" 1) 5");
+    report.finished({Ending::Internal, "Ответ: ", 0, "5"});
+    EXPECT_EQ(report.ending(), Ending::Internal);
+    EXPECT_TRUE(out.str().ends_with("\nОтвет: \n" + engine::InternalErrorText("a@b") + "\n"))
+        << out.str();
+    EXPECT_NE(out.str().find(" 1) 2+3= 5\n"), std::string::npos);
 }
 
 TEST(CaretMarker, StandsBeforeTheCharacterAfterTheCaret) {

@@ -86,5 +86,70 @@ TEST(InputCheck, ReportsTheFirstFault) {
               Byte(5, 0xFF));
 }
 
+TEST(ReadInput, ReadsForeignFormsAsThePasteDoes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"2.5 × 2 − 1", "2,5 * 2 - 1"},
+        {"√16+1", "K(16)+1"},
+        {"2E5*3", "2E+5*3"},
+        {"k(4)", "K(4)"},
+        {"К(4)", "K(4)"},
+        {"2+2=", "2+2"},
+        {"2\t3", "2 3"},
+        {"1\u202E2\u200B", "12"},
+        {"2+3\n4", "2+3 4"},
+        {"10⁻³", "10^(-3)"},
+    };
+    for (const auto& [given, expression] : cases) {
+        const CheckedInput input = ReadInput(given, Reading::AsPasted);
+        EXPECT_EQ(input.refusal, std::nullopt) << given;
+        EXPECT_EQ(input.expression, expression) << given;
+    }
+}
+
+TEST(ReadInput, RefusesWhatThePasteWouldDropAtItsPlaceInTheGivenText) {
+    const std::pair<std::string, InputRefusal> cases[] = {
+        {"2+x", Char(3, U'x')},
+        {"sqrt(16)", Char(1, U's')},
+        {"×√x", Char(3, U'x')},
+        {"1\u200B2%", Char(4, U'%')},
+        {"2=3", Char(2, U'=')},
+        {"2+2==", Char(4, U'=')},
+        {"2E", Char(2, U'E')},
+        {"Лл", Char(1, U'Л')},
+        {"2+\xC3", Byte(3, 0xC3)},
+        {"a\xFF", Char(1, U'a')},
+        {"\xFF"
+         "a",
+         Byte(1, 0xFF)},
+        {std::string(kFieldMaxLength + 1, '1'), TooLong(kFieldMaxLength + 1)},
+    };
+    for (const auto& [given, refusal] : cases) {
+        EXPECT_EQ(ReadInput(given, Reading::AsPasted).refusal, refusal) << given;
+    }
+    // A text within the field's length that grows longer as it is read: 30000 characters
+    // that the engine would get as 50000.
+    std::string roots;
+    for (int i = 0; i < 10000; ++i) {
+        roots += "√1+";
+    }
+    const CheckedInput grown = ReadInput(roots, Reading::AsPasted);
+    ASSERT_TRUE(grown.refusal.has_value());
+    EXPECT_EQ(grown.refusal->kind, Kind::TooLong);
+    EXPECT_GT(grown.refusal->length, kFieldMaxLength);
+}
+
+TEST(ReadInput, RawHandsTheTextOnAsGiven) {
+    const CheckedInput exponent = ReadInput("2E5 *3", Reading::Raw);
+    EXPECT_EQ(exponent.refusal, std::nullopt);
+    EXPECT_EQ(exponent.expression, "2E5 *3");
+    EXPECT_EQ(ReadInput("2.5", Reading::Raw).refusal, Char(2, U'.'));
+}
+
+TEST(CheckLineStart, NamesARefusedCharacterOfTheReadingBeforeTheLength) {
+    EXPECT_EQ(CheckLineStart("2.5×x", 40000, Reading::AsPasted), Char(5, U'x'));
+    EXPECT_EQ(CheckLineStart("2.5×1", 40000, Reading::AsPasted), TooLong(40000));
+    EXPECT_EQ(CheckLineStart("2.5×1", 40000, Reading::Raw), Char(2, U'.'));
+}
+
 } // namespace
 } // namespace tavrix::cli

@@ -25,6 +25,10 @@ TEST(Options, TellsOptionsFromExpressions) {
         // Expressions that start with a minus are not options.
         {{"-5+2"}, Mode::Human, {"-5+2"}},
         {{"-K(4)"}, Mode::Human, {"-K(4)"}},
+        {{"-K(9)+1"}, Mode::Human, {"-K(9)+1"}},
+        {{"-k(9)+1"}, Mode::Human, {"-k(9)+1"}},
+        {{"-√16"}, Mode::Human, {"-√16"}},
+        {{"-,5"}, Mode::Human, {"-,5"}},
         {{"--5"}, Mode::Human, {"--5"}},
         {{"-"}, Mode::Human, {"-"}},
         {{""}, Mode::Human, {""}},
@@ -36,6 +40,8 @@ TEST(Options, TellsOptionsFromExpressions) {
         {{"-h"}, Mode::Help, {}},
         {{"--json", "--help", "1"}, Mode::Help, {"1"}},
         {{"--version"}, Mode::Version, {}},
+        {{"--raw", "2E5"}, Mode::Human, {"2E5"}},
+        {{"--json", "--raw"}, Mode::Json, {}},
     };
     for (const GoodCase& c : cases) {
         const ParsedOptions parsed = Parse(c.args);
@@ -46,6 +52,13 @@ TEST(Options, TellsOptionsFromExpressions) {
     }
 }
 
+TEST(Options, RawIsRecorded) {
+    EXPECT_TRUE(Parse({"--raw", "1"}).options.raw);
+    EXPECT_TRUE(Parse({"1", "--raw"}).options.raw);
+    EXPECT_FALSE(Parse({"1"}).options.raw);
+    EXPECT_FALSE(Parse({"--", "--raw"}).options.raw) << "after -- it is an expression";
+}
+
 TEST(Options, BadUsage) {
     const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
         {{"1", "2"}, "ровно один пример"},
@@ -53,6 +66,11 @@ TEST(Options, BadUsage) {
         {{"-x"}, "«-x»"},
         {{"--json=1"}, "«--json=1»"},
         {{"--help", "--bogus"}, "«--bogus»"},
+        {{"-V"}, "неизвестный параметр «-V»"},
+        {{"-E5"}, "«-E5»"},
+        {{"--Raw"}, "«--Raw»"},
+        {{"--пример"}, "«--пример»"},
+        {{"2", "-K"}, "ровно один пример"},
     };
     for (const auto& [args, fragment] : cases) {
         const ParsedOptions parsed = Parse(args);

@@ -58,6 +58,59 @@ TEST(Program, RefusedInputIsNotEvaluated) {
     EXPECT_TRUE(Contains(r.err, "«x» (U+0078) в позиции 3")) << r.err;
 }
 
+TEST(Program, ReadsTheExpressionAsTheWindowsPasteDoes) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"2.5 × 2 − 1", "Пример: 2,5 * 2 - 1\n"},
+        {"√16+1", "Пример: K(16)+1\n"},
+        {"2E5*3", "Пример: 2E+5*3\n"},
+    };
+    const std::string_view answers[] = {"\nОтвет: 4\n", "\nОтвет: 5\n", "\nОтвет: 600000\n"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Result r = RunCalc({cases[i].first});
+        EXPECT_EQ(r.status, kExitAnswer) << cases[i].first;
+        EXPECT_TRUE(r.out.starts_with(cases[i].second)) << r.out;
+        EXPECT_TRUE(r.out.ends_with(answers[i])) << r.out;
+    }
+    // The caret of a failed check counts in the text that was run.
+    EXPECT_EQ(RunCalc({"√16+×1"}).out, "Два действия подряд.\n  K(16)+*1\n        ^ курсор: 6\n");
+    const auto objects = JsonLines(RunCalc({"--json", "2.5*2", "1+2E+3.5"}).out);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["expression"], "2,5*2");
+    EXPECT_EQ(objects[0]["answer_line"], "Ответ: 5");
+    EXPECT_EQ(objects[1]["expression"], "1+2E+3,5");
+    EXPECT_EQ(objects[1]["ending"], "check");
+    EXPECT_EQ(objects[1]["answer_line"], "Неверная запись числа.");
+    EXPECT_EQ(objects[1]["caret"], 6);
+    EXPECT_TRUE(Contains(RunCalc({}, "2.5*2\n").out, "Ответ: 5\n")) << "standard input too";
+}
+
+TEST(Program, RefusesWhatThePasteWouldDropWithItsPlaceInTheGivenText) {
+    const Result r = RunCalc({"2 × x"});
+    EXPECT_EQ(r.status, kExitBadUsage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(Contains(r.err, "«x» (U+0078) в позиции 5")) << r.err;
+    EXPECT_TRUE(Contains(RunCalc({}, "5%*200\n").err, "строка 1: символ «%» (U+0025) в позиции 2"));
+}
+
+TEST(Program, RawHandsTheExpressionToTheEngineAsGiven) {
+    const auto objects = JsonLines(RunCalc({"--raw", "--json", "2E5*3"}).out);
+    ASSERT_EQ(objects.size(), 1u);
+    EXPECT_EQ(objects[0]["expression"], "2E5*3");
+    EXPECT_EQ(objects[0]["answer_line"], "Неверная запись числа.");
+    EXPECT_EQ(objects[0]["caret"], 1);
+    const Result point = RunCalc({"--raw", "2.5"});
+    EXPECT_EQ(point.status, kExitBadUsage);
+    EXPECT_TRUE(Contains(point.err, "«.» (U+002E) в позиции 2")) << point.err;
+}
+
+TEST(Program, AnUnknownOptionIsBadUsage) {
+    const Result r = RunCalc({"-V"});
+    EXPECT_EQ(r.status, kExitBadUsage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(r.err.starts_with("tavrix-calc: неизвестный параметр «-V»\n")) << r.err;
+    EXPECT_TRUE(RunCalc({"-K(9)+1"}).out.ends_with("\nОтвет: -2\n"));
+}
+
 TEST(Program, NoExpressionFromATerminalIsBadUsage) {
     TextInput in("2+2\n");
     in.terminal = true;
@@ -118,6 +171,25 @@ TEST(Program, UnreadableStdinIsAToolFailure) {
         EXPECT_EQ(r.status, kExitToolFailure) << "beats the refused line";
         EXPECT_TRUE(Contains(r.err, "не удалось прочитать стандартный ввод")) << r.err;
         EXPECT_TRUE(Contains(r.out, "На ноль делить нельзя.")) << "lines before are reported";
+    }
+}
+
+TEST(Program, AReadErrorIsNamedInRussian) {
+    const std::pair<int, std::string> cases[] = {
+        {EIO, "ошибка ввода-вывода"},
+        {EBADF, "поток закрыт или открыт не для чтения"},
+        {EISDIR, "это папка"},
+        {ENOMEM, "не хватает памяти"},
+        {EINVAL, "из этого потока читать нельзя"},
+        {ENOSPC, "системная ошибка " + std::to_string(ENOSPC)},
+    };
+    for (const auto& [error, text] : cases) {
+        TextInput in("1+1\n");
+        in.failAt = 0;
+        in.failure = error;
+        const Result r = RunCalc({}, in);
+        EXPECT_EQ(r.err, "tavrix-calc: не удалось прочитать стандартный ввод: " +
+                             std::string(text) + "\n");
     }
 }
 

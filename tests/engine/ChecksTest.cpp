@@ -17,6 +17,7 @@ constexpr const char* kEmpty = "Между скобок пусто.";
 constexpr const char* kNoNumber = "Не хватает числа.";
 constexpr const char* kTwoOperations = "Два действия подряд.";
 constexpr const char* kRootBracket = "После корня нужна скобка.";
+constexpr const char* kBadNumber = "Неверная запись числа.";
 
 struct CheckCase {
     const char* name;
@@ -101,8 +102,34 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"CaretInFoldedTextOverBlanks", "1 -- * 3", kTwoOperations, 3}),
     [](const testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.name); });
 
+// An "E" is a number's exponent only as a digit or ",", "E", a sign and a digit; the
+// exponent's digits end the number. Anything else is a faulty number, found after every other
+// operation check, in the folded text.
+INSTANTIATE_TEST_SUITE_P(
+    ExponentForms, FailedCheck,
+    testing::Values(CheckCase{"NoSign", "2E5", kBadNumber, 1},
+                    CheckCase{"NoSignInBrackets", "(2E5)*3", kBadNumber, 2},
+                    CheckCase{"NoSignAfterAnOperation", "2E5*3", kBadNumber, 1},
+                    CheckCase{"NothingBefore", "E+5", kBadNumber, 0},
+                    CheckCase{"OperationBefore", "1+E-5", kBadNumber, 2},
+                    CheckCase{"NoDigitAfterTheSign", "2E+(3)", kBadNumber, 1},
+                    CheckCase{"AtTheEnd", "5E", kBadNumber, 1},
+                    CheckCase{"NoMantissa", "2*E-05", kBadNumber, 2},
+                    CheckCase{"CommaAfterATinyNumber", "1E-05,5", kBadNumber, 5},
+                    CheckCase{"TheFirstFaultyOne", "1E-05*2E3*E", kBadNumber, 7},
+                    CheckCase{"CommaAfterTheExponent", "1+2E+3,5", kBadNumber, 6},
+                    CheckCase{"SecondExponent", "1E+5E+3", kBadNumber, 4},
+                    CheckCase{"SecondExponentAfterMoreDigits", "1,5E-12E", kBadNumber, 7},
+                    CheckCase{"CaretInFoldedText", "1--2E5", kBadNumber, 3},
+                    CheckCase{"CaretOverBlanks", "2 E 5", kBadNumber, 2},
+                    CheckCase{"AnotherCheckFirst", "2E5+*3", kTwoOperations, 4},
+                    CheckCase{"TrailingSignFirst", "2E+", kNoNumber, 3},
+                    CheckCase{"RootCheckFirst", "KE", kRootBracket, 1}),
+    [](const testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.name); });
+
 TEST(PassedChecks, GoOnToTheReduction) {
-    for (const char* field : {"-5", "5--3", "5*(-3)", "(-5)", "K(4)", "2(3)"}) {
+    for (const char* field : {"-5", "5--3", "5*(-3)", "(-5)", "K(4)", "2(3)", "1E-05*3", "1E+55",
+                              ",5E-3", "2,E+1", "2E--5", "3E+02K(4)"}) {
         EXPECT_NE(Calculate(field).ending, Ending::Check) << field;
     }
 }

@@ -90,8 +90,7 @@ INSTANTIATE_TEST_SUITE_P(ExponentFormReadBack, EdgeCase, testing::Values(
     RunCase{"LoadedRemainder", "1E-05+1", {" 1) 1E-05+1= 1,00001"}, {" 1) 1,00001"},
             "Ответ: 1,00001"},
     RunCase{"NegativeMantissa", "-1E-05*2", {" 1)-1E-05*2= -2E-05"}, {" 1) -2E-05"},
-            "Ответ: -2E-05"},
-    Stopped("WithoutMantissa", "2*E-05", "Неверная запись числа.")
+            "Ответ: -2E-05"}
 ), RunCaseName);
 
 INSTANTIATE_TEST_SUITE_P(NumberBeforeRoot, EdgeCase, testing::Values(
@@ -105,12 +104,6 @@ INSTANTIATE_TEST_SUITE_P(NumberBeforeRoot, EdgeCase, testing::Values(
             {" 1)  2*2^2", " 2) 2*4", " 3) 8"}, "Ответ: 8"}
 ), RunCaseName);
 
-INSTANTIATE_TEST_SUITE_P(InternalErrorPath, EdgeCase, testing::Values(
-    // The left scan stops at the letter, and the character dropped as the operand's opening
-    // bracket is that letter: the "(" left behind has nothing to pair with.
-    RunCase{"UnpairedBracketAfterStep", "(2E5)*3", {" 1) 5*3= 15"}, {" 1) (2+15"}, kInternal,
-            Ending::Internal}
-), RunCaseName);
 // clang-format on
 
 TEST(InternalErrorText, NamesTheContactAddress) {

@@ -37,11 +37,7 @@ INSTANTIATE_TEST_SUITE_P(AnswerThatIsNoNumber, NumberText, testing::Values(
     Stopped("TwoCommas", "1,2,3", kNotANumber),
     Stopped("CommasOnly", ",,", kNotANumber),
     Stopped("InBrackets", "(1,2,3)", kNotANumber),
-    Stopped("InTwoPairsOfBrackets", "((1,2,3))", kNotANumber),
-    Stopped("ExponentWithoutSign", "2E5", kNotANumber),
-    Stopped("ExponentWithoutMantissa", "E+5", kNotANumber),
-    Stopped("CommaAfterExponent", "1E-05,5", kNotANumber),
-    Stopped("LetterAtTheEnd", "5E", kNotANumber)
+    Stopped("InTwoPairsOfBrackets", "((1,2,3))", kNotANumber)
 ), RunCaseName);
 
 INSTANTIATE_TEST_SUITE_P(RootArgumentThatIsNoNumber, NumberText, testing::Values(

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Runs tavrix-calc --json and the reference model on the same random expressions and
+"""Runs tavrix-calc --raw --json and the reference model on the same random expressions and
 reports every run on which they differ.
 Usage: compare_with_engine.py TAVRIX_CALC [COUNT [SEED]]"""
 import json
@@ -87,7 +87,7 @@ def main():
     count = int(sys.argv[2]) if len(sys.argv) > 2 else 20000
     seed = int(sys.argv[3]) if len(sys.argv) > 3 else 20261222
     texts = cases(count, seed)
-    out = subprocess.run([program, "--json"], input="\n".join(texts) + "\n",
+    out = subprocess.run([program, "--raw", "--json"], input="\n".join(texts) + "\n",
                          capture_output=True, text=True, check=True).stdout.splitlines()
     if len(out) != len(texts):
         print("expected %d objects, got %d" % (len(texts), len(out)))

@@ -192,6 +192,23 @@ def operation_checks(w):
             return ROOT_NEEDS_BRACKET, p
     if w[-1] in OPERATORS:
         return NUMBER_MISSING, n
+    return exponent_check(w)
+
+
+def exponent_check(w):
+    """An "E" stands only as digit or ",", "E", sign, digit; its digits end the number."""
+    p = 1
+    while p <= len(w):
+        if at(w, p) == "E":
+            if not (is_in(at(w, p - 1), DIGITS + ",") and is_in(at(w, p + 1), "+-")
+                    and is_in(at(w, p + 2), DIGITS)):
+                return NOT_A_NUMBER, p - 1
+            p += 2
+            while is_in(at(w, p + 1), DIGITS):
+                p += 1
+            if at(w, p + 1) in (",", "E"):
+                return NOT_A_NUMBER, p
+        p += 1
     return None
 
 

@@ -32,6 +32,9 @@ struct InputLine {
     int error = 0; ///< the errno value of Status::Error
 };
 
+/// Why the input could not be read, in Russian, for the errno value of Status::Error.
+std::string ReadErrorText(int error);
+
 class LineReader {
 public:
     /// `in` must outlive the reader.

@@ -2,9 +2,9 @@
 #pragma once
 // The command line of tavrix-calc.
 //
-// An expression may itself begin with "-" (-5+2, -K(4), --5), so only "-" or "--" followed
-// by a lower-case letter, and "--" alone, are options: no expression character is a lower-case
-// letter. Everything after "--" is an expression.
+// An expression may itself begin with "-" (-5+2, -K(4), --5), so only "--" followed by a
+// letter, "-" followed by a Latin letter other than the root letters K and k, and "--" alone,
+// are options. Everything after "--" is an expression.
 
 #include <span>
 #include <string>
@@ -23,6 +23,7 @@ enum class Mode {
 struct Options {
     Mode mode = Mode::Human;
     std::vector<std::string> expressions; ///< as given, in order
+    bool raw = false;                     ///< --raw: each expression goes to the engine as given
 };
 
 struct ParsedOptions {
