@@ -79,8 +79,8 @@ bool Age(const QString& path, int minutes) {
 }
 
 bool IsTemporaryName(const std::string& name) {
-    static const std::regex pattern("^Tavrix\\.ini\\.[0-9a-f]{16}$");
-    return std::regex_match(name, pattern);
+    static const std::regex kPattern("^Tavrix\\.ini\\.[0-9a-f]{16}$");
+    return std::regex_match(name, kPattern);
 }
 
 struct Entry {
