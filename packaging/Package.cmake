@@ -3,10 +3,36 @@
 # with the programs, the help document, the desktop files, the manual pages, and the
 # copyright and changelog that Debian asks for in /usr/share/doc/tavrix.
 #
+# An install that strips (`cmake --install --strip`, and CPack with CPACK_STRIP_FILES) also
+# drops each program's .comment section, the compilers' version strings, as Debian's own strip
+# step does; lintian reports it otherwise. -fno-ident would not reach the C library's start
+# files. Each program's rule runs in the program's own component, after it is installed.
+if(NOT CMAKE_OBJCOPY)
+    message(FATAL_ERROR "objcopy (binutils) is needed to strip installed programs")
+endif()
+function(tavrix_strip_comment program)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "COMPONENT" "")
+    set(component_option "")
+    if(arg_COMPONENT)
+        set(component_option COMPONENT ${arg_COMPONENT})
+    endif()
+    install(CODE "
+if(CMAKE_INSTALL_DO_STRIP)
+    set(_tavrix_program \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\")
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"\${_tavrix_program}\"
+                    RESULT_VARIABLE _tavrix_status)
+    if(NOT _tavrix_status EQUAL 0)
+        message(FATAL_ERROR \"objcopy could not remove .comment from \${_tavrix_program}\")
+    endif()
+endif()" ${component_option})
+endfunction()
+tavrix_strip_comment(tavrix-calc)
+
 # The package is the desktop program; a build without the window makes none.
 if(NOT TAVRIX_BUILD_GUI)
     return()
 endif()
+tavrix_strip_comment(tavrix COMPONENT tavrix)
 
 find_program(TAVRIX_GZIP gzip REQUIRED)
 set(_tavrix_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/tavrix)

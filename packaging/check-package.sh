@@ -3,12 +3,15 @@
 # Checks what a release build ships, as a Debian system gets it:
 #   packaging/check-package.sh BUILD_DIR
 # BUILD_DIR is a built tree configured with -DCMAKE_INSTALL_PREFIX=/usr. The script
-#   1. installs it with `cmake --install --strip` into a temporary DESTDIR and checks that
-#      exactly the expected files are there, the programs stripped and without RUNPATH, the
-#      manual pages compressed with gzip -9n and free of warnings, the desktop entry and the
-#      metainfo valid, and tavrix-calc still working;
-#   2. builds the package with `cpack -G DEB`, lists it, checks its control fields and that it
-#      holds the same files, and runs lintian, which fails on any error tag.
+#   1. checks that every unit in compile_commands.json was built with -D_FORTIFY_SOURCE=2;
+#   2. installs it with `cmake --install --strip` into a temporary DESTDIR and checks that
+#      exactly the expected files are there, the programs stripped, without a .comment
+#      section and without RUNPATH, the manual pages compressed with gzip -9n and free of
+#      warnings, the desktop entry and the metainfo valid, and tavrix-calc still working;
+#   3. builds the package with `cpack -G DEB`, lists it, checks its control fields, that it
+#      holds the same files and that its programs have no .comment either, checks the form of
+#      lintian's overrides, and runs lintian, which fails on any tag down to the pedantic
+#      ones that no override covers.
 set -euo pipefail
 
 if (($# != 1)); then
@@ -59,8 +62,27 @@ same_files() { # $1: what is checked, $2: its list; standard input: the files it
     fi
 }
 
+echo "--> -D_FORTIFY_SOURCE=2 in every compile command"
+[[ -f "$build/compile_commands.json" ]] || fail "$build has no compile_commands.json"
+unfortified="$(jq -r '.[] | select((.command // (.arguments | join(" "))) |
+                                   test("(^| )-D_FORTIFY_SOURCE=2( |$)") | not) | .file' \
+    "$build/compile_commands.json")"
+[[ -z "$unfortified" ]] || fail "built without -D_FORTIFY_SOURCE=2:"$'\n'"$unfortified"
+(($(jq length "$build/compile_commands.json") > 0)) || fail "compile_commands.json lists no unit"
+
 destdir="$(mktemp -d)"
-trap 'rm -rf "$destdir"' EXIT
+unpacked="$(mktemp -d)"
+trap 'rm -rf "$destdir" "$unpacked"' EXIT
+
+# Fails when a program under the folder $1 still has the compilers' .comment section.
+no_comment_sections() {
+    local program
+    for program in "$1"/usr/bin/*; do
+        if readelf -S --wide "$program" | grep -q ' \.comment '; then
+            fail "${program#"$1"/} still has a .comment section"
+        fi
+    done
+}
 
 echo "--> cmake --install --strip into a temporary DESTDIR"
 DESTDIR="$destdir" cmake --install "$build" --strip >/dev/null
@@ -74,6 +96,7 @@ for program in "$destdir"/usr/bin/*; do
         fail "${program#"$destdir"/} is not stripped"
     fi
 done
+no_comment_sections "$destdir"
 [[ "$("$destdir/usr/bin/tavrix-calc" '2+3*4' | tail -n 1)" == "Ответ: 14" ]] ||
     fail "the installed tavrix-calc does not answer 2+3*4 with 14"
 
@@ -112,7 +135,19 @@ field() { dpkg-deb -f "$deb" "$1"; }
 (($(field Description | wc -l) > 3)) || fail "the package has no extended description"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' |
     same_files "${deb##*/}" expected_files
+dpkg-deb -x "$deb" "$unpacked"
+no_comment_sections "$unpacked"
+
+echo "--> lintian overrides: each with its reason"
+overrides="$unpacked/usr/share/lintian/overrides/tavrix"
+# After the SPDX line a blank one, so that the licence is no override's reason; every
+# override directly after a comment line that gives its reason.
+[[ "$(sed -n 2p "$overrides")" == "" ]] || fail "the line after the SPDX line of the overrides is not blank"
+awk 'NR > 2 && !/^#/ && !/^$/ && previous !~ /^# ./ { print FILENAME ":" NR ": " $0; bad = 1 }
+     { previous = $0 } END { exit bad }' "$overrides" >&2 ||
+    fail "an override without a comment line directly before it"
 
 echo "--> lintian"
-lintian --fail-on error --display-info "$deb"
-echo "--> ${deb##*/}: the expected files, no lintian errors"
+# --show-overrides is left out: it would count an overridden info tag as a failure.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$deb"
+echo "--> ${deb##*/}: the expected files, no lintian tag left"

@@ -54,7 +54,8 @@ readonly RUN_PACKAGES=(
 # desktop-file-validate, appstreamcli and lintian.
 # The accessibility test runs on a virtual X display (xvfb, with xauth for xvfb-run) in a
 # session bus of its own (dbus-daemon's dbus-run-session, dbus-bin's dbus-send), where
-# at-spi2-core starts the accessibility bus.
+# at-spi2-core starts the accessibility bus. The desktop-entry launch uses gio
+# (libglib2.0-bin) and types its Alt+F4 and Enter with xdotool.
 # shellcheck disable=SC2034 # used by test.sh
 readonly TEST_PACKAGES=(
     "${RUN_PACKAGES[@]}"
@@ -63,4 +64,5 @@ readonly TEST_PACKAGES=(
     python3
     dpkg-dev file binutils man-db desktop-file-utils appstream lintian
     xvfb xauth dbus-daemon dbus-bin at-spi2-core
+    libglib2.0-bin xdotool
 )

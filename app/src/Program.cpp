@@ -27,7 +27,7 @@ QIcon ProgramIcon() {
 } // namespace
 
 ui::WindowServices MakeWindowServices(platform::Dialogs& dialogs, platform::DocumentOpener& opener,
-                                      platform::Clipboard& clipboard) {
+                                      platform::Clipboard& clipboard, SettingsPlace place) {
     return ui::WindowServices{
         .dialogs = dialogs,
         .opener = opener,
@@ -35,14 +35,14 @@ ui::WindowServices MakeWindowServices(platform::Dialogs& dialogs, platform::Docu
         .contactAddress = FromUtf8(product::kContactAddress),
         .showAbout = [&opener](QWidget* mainWindow) { ui::ShowAbout(opener, mainWindow); },
         .confirmClose =
-            [&dialogs](ui::MainWindow& window) {
-                return ConfirmCloseAndSave(window.replaceWithAnswer(), dialogs, &window);
+            [&dialogs, place](ui::MainWindow& window) {
+                return ConfirmCloseAndSave(window.replaceWithAnswer(), dialogs, &window, place);
             },
     };
 }
 
-void StartProgram(ui::MainWindow& window) {
-    LoadSettings(window);
+void StartProgram(ui::MainWindow& window, SettingsPlace place) {
+    LoadSettings(window, place);
     window.show();
     QCoreApplication::processEvents();
 }
@@ -55,9 +55,9 @@ void PrepareApplication(QApplication& application) {
     platform::InstallQtTranslations(application, QLocale());
 }
 
-Program::Program()
-    : window_(std::make_unique<ui::MainWindow>(MakeWindowServices(dialogs_, opener_, clipboard_))) {
-}
+Program::Program(SettingsPlace place)
+    : window_(std::make_unique<ui::MainWindow>(
+          MakeWindowServices(dialogs_, opener_, clipboard_, place))) {}
 
 Program::~Program() = default;
 

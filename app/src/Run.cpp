@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 #include <tavrix/app/CommandLine.hpp>
+#include <tavrix/app/InstalledPlatforms.hpp>
 #include <tavrix/app/Program.hpp>
 #include <tavrix/app/Run.hpp>
 #include <tavrix/ui/MainWindow.hpp>
@@ -42,8 +43,8 @@ QStringList ArgumentsOf(int argc, char** argv) {
 }
 
 /// The answer to -h, --help or --version, if one of them was asked for.
-std::optional<int> AnswerEarlyRequest(const QStringList& arguments) {
-    switch (FindEarlyRequest(arguments)) {
+std::optional<int> AnswerEarlyRequest(EarlyRequest request) {
+    switch (request) {
     case EarlyRequest::Help:
         std::cout << HelpText();
         break;
@@ -57,24 +58,36 @@ std::optional<int> AnswerEarlyRequest(const QStringList& arguments) {
     return kExitClosed;
 }
 
+/// What is wrong with the command line, a -platform that names no installed plugin included.
+std::string UsageError(const CommandLine& commandLine) {
+    if (!commandLine.error.empty() || commandLine.platform.isEmpty()) {
+        return commandLine.error;
+    }
+    return UnknownPlatformError(commandLine.platform,
+                                InstalledPlatforms(commandLine.platformPluginPath));
+}
+
 } // namespace
 
 int RunProgram(int& argc, char** argv) {
-    if (const std::optional<int> answered = AnswerEarlyRequest(ArgumentsOf(argc, argv))) {
+    const CommandLine commandLine = ParseCommandLine(ArgumentsOf(argc, argv));
+    if (const std::optional<int> answered = AnswerEarlyRequest(commandLine.request)) {
         return *answered;
+    }
+    // Before any display is needed, so that a wrong call never reaches Qt's own messages.
+    if (const std::string error = UsageError(commandLine); !error.empty()) {
+        std::cerr << kProgramName << ": " << error << '\n' << UsageHint() << '\n';
+        return kExitBadUsage;
     }
     previousHandler = qInstallMessageHandler(EndWithoutDisplay);
     QApplication application(argc, argv);
     qInstallMessageHandler(previousHandler);
 
-    if (const std::string error = LeftoverArgumentsError(QCoreApplication::arguments());
-        !error.empty()) {
-        std::cerr << kProgramName << ": " << error << '\n' << UsageHint() << '\n';
-        return kExitBadUsage;
-    }
     PrepareApplication(application);
-    Program program;
-    StartProgram(program.window());
+    const SettingsPlace place =
+        commandLine.xdgSettings ? SettingsPlace::UserConfigFolder : SettingsPlace::WorkingDirectory;
+    Program program(place);
+    StartProgram(program.window(), place);
     // A close confirmed while start-up handled the waiting events has ended the program
     // already: quit() does nothing before the event loop runs, which would then never end.
     if (!program.window().isVisible()) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QFileInfo>
 #include <optional>
 #include <tavrix/app/Settings.hpp>
 #include <tavrix/platform/Dialogs.hpp>
@@ -7,18 +8,34 @@
 
 namespace tavrix::app {
 
-void LoadSettings(ui::MainWindow& window) {
-    const std::optional<bool> stored = platform::ReadSettingsFile(platform::SettingsFilePath());
+namespace {
+
+std::optional<QString> SettingsPath(SettingsPlace place) {
+    return place == SettingsPlace::UserConfigFolder ? platform::UserConfigSettingsPath()
+                                                    : platform::SettingsFilePath();
+}
+
+} // namespace
+
+void LoadSettings(ui::MainWindow& window, SettingsPlace place) {
+    const std::optional<QString> path = SettingsPath(place);
+    const std::optional<bool> stored = path ? platform::ReadSettingsFile(*path) : std::nullopt;
     window.setReplaceWithAnswer(stored.value_or(window.replaceWithAnswer()));
 }
 
-bool ConfirmCloseAndSave(bool replaceWithAnswer, platform::Dialogs& dialogs, QWidget* mainWindow) {
+bool ConfirmCloseAndSave(bool replaceWithAnswer, platform::Dialogs& dialogs, QWidget* mainWindow,
+                         SettingsPlace place) {
     if (!dialogs.askYesNo(mainWindow, QStringLiteral("Запрос"),
                           QStringLiteral("Закрыть программу?"))) {
         return false;
     }
     // A file that cannot be written costs this run's option, never the closing.
-    static_cast<void>(platform::WriteSettingsFile(platform::SettingsFilePath(), replaceWithAnswer));
+    if (const std::optional<QString> path = SettingsPath(place)) {
+        if (place == SettingsPlace::UserConfigFolder) {
+            static_cast<void>(platform::MakeFolders(QFileInfo(*path).path()));
+        }
+        static_cast<void>(platform::WriteSettingsFile(*path, replaceWithAnswer));
+    }
     return true;
 }
 

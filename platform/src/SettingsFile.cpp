@@ -37,6 +37,25 @@ QString SettingsFilePath() {
     return QDir::current().absoluteFilePath(kSettingsFileName);
 }
 
+std::optional<QString> UserConfigSettingsPath(const QString& xdgConfigHome, const QString& home) {
+    const auto isAbsolute = [](const QString& path) { return path.startsWith(u'/'); };
+    QString configFolder;
+    if (isAbsolute(xdgConfigHome)) {
+        configFolder = xdgConfigHome;
+    } else if (isAbsolute(home)) {
+        configFolder = home + QStringLiteral("/.config");
+    } else {
+        return std::nullopt;
+    }
+    return QDir::cleanPath(configFolder + u'/' + QLatin1StringView(kUserConfigSubfolder) + u'/' +
+                           QLatin1StringView(kSettingsFileName));
+}
+
+std::optional<QString> UserConfigSettingsPath() {
+    return UserConfigSettingsPath(qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                  qEnvironmentVariable("HOME"));
+}
+
 std::optional<bool> ParseSettings(QByteArrayView contents) {
     const auto* start = std::find_if_not(contents.begin(), contents.end(), IsLeadingFiller);
     if (start == contents.end()) {

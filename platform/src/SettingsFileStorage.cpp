@@ -5,6 +5,7 @@
 // the old file. QSaveFile and QFile follow links and open FIFOs, so they cannot be used here.
 
 #include "FileDescriptor.hpp"
+#include "SettingsFileLeftovers.hpp"
 
 #include <QFile>
 #include <cerrno>
@@ -24,6 +25,8 @@ constexpr qsizetype kMaxSettingsBytes = qsizetype{64} * 1024;
 constexpr mode_t kPermissionBits = 0777;
 // What a new file gets when there is no old one to copy from; the umask takes its share.
 constexpr mode_t kNewFileMode = 0666;
+// The user's own settings folders are the user's alone; the umask may take more, never less.
+constexpr mode_t kNewFolderMode = 0700;
 // A random name that is taken already is tried again, a few times.
 constexpr int kNameAttempts = 16;
 
@@ -72,17 +75,16 @@ bool WriteAllAt(int fd, QByteArrayView bytes, off_t offset) {
     return true;
 }
 
-QByteArray RandomSuffix() {
+std::uint64_t RandomNumber() {
     std::random_device source;
-    const auto value = (std::uint64_t{source()} << 32U) | std::uint64_t{source()};
-    return QByteArray::number(static_cast<qulonglong>(value), 16);
+    return (std::uint64_t{source()} << 32U) | std::uint64_t{source()};
 }
 
 /// A new file beside `path` that no one else can have opened: created here, never through a
 /// link. Its name goes to `createdPath`; errno tells why when it could not be made.
 FileDescriptor CreateBeside(const QByteArray& path, mode_t mode, QByteArray& createdPath) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        createdPath = path + '.' + RandomSuffix();
+        createdPath = TemporaryNameFor(path, RandomNumber());
         const int fd = ::open(createdPath.constData(),
                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) {
@@ -171,9 +173,9 @@ std::optional<bool> ReadSettingsFile(const QString& path) {
     return contents ? ParseSettings(*contents) : std::nullopt;
 }
 
-bool WriteSettingsFile(const QString& path, bool replaceWithAnswer) {
-    const QByteArray name = QFile::encodeName(path);
-    const QByteArray bytes = SettingsFileBytes(replaceWithAnswer);
+namespace {
+
+bool Save(const QByteArray& name, const QByteArray& bytes) {
     const std::optional<Existing> existing = LookAtName(name);
     if (!existing) {
         return false;
@@ -190,6 +192,36 @@ bool WriteSettingsFile(const QString& path, bool replaceWithAnswer) {
         return WriteInPlace(name, bytes);
     }
     return replacement == Replacement::Done;
+}
+
+} // namespace
+
+bool WriteSettingsFile(const QString& path, bool replaceWithAnswer) {
+    const QByteArray name = QFile::encodeName(path);
+    const bool saved = Save(name, SettingsFileBytes(replaceWithAnswer));
+    // Whatever became of this save, what earlier ones left behind goes now.
+    RemoveLeftoversBeside(name);
+    return saved;
+}
+
+bool MakeFolders(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    if (!path.startsWith('/')) {
+        return false;
+    }
+    // Each folder of the path in turn, from the root down; one that is there already keeps
+    // its mode, whoever set it.
+    for (qsizetype end = path.indexOf('/', 1);; end = path.indexOf('/', end + 1)) {
+        const QByteArray prefix = end < 0 ? path : path.first(end);
+        if (::mkdir(prefix.constData(), kNewFolderMode) != 0 && errno != EEXIST) {
+            return false;
+        }
+        if (end < 0) {
+            break;
+        }
+    }
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 } // namespace tavrix::platform

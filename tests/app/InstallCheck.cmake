@@ -33,7 +33,7 @@ endif()
 
 file(READ ${PREFIX}/share/applications/${DESKTOP_ID}.desktop entry)
 foreach(line "Type=Application" "Name=Tavrix" "Name\\[ru\\]=Таврикс" "Comment\\[ru\\]="
-             "Exec=tavrix" "Icon=${DESKTOP_ID}" "Categories=Utility;Calculator;")
+             "Exec=tavrix --xdg-settings\n" "Icon=${DESKTOP_ID}" "Categories=Utility;Calculator;")
     if(NOT entry MATCHES "(^|\n)${line}")
         message(FATAL_ERROR "the desktop entry lacks ${line}")
     endif()

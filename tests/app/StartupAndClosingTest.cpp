@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,8 +54,9 @@ namespace {
 
 /// The window with the program's own wiring, but boxes and clipboard the test holds.
 struct Harness {
-    explicit Harness(tavrix::platform::DocumentOpener& opener)
-        : form(MakeWindowServices(dialogs, opener, clipboard)) {}
+    explicit Harness(tavrix::platform::DocumentOpener& opener,
+                     SettingsPlace place = SettingsPlace::WorkingDirectory)
+        : form(MakeWindowServices(dialogs, opener, clipboard, place)) {}
 
     QAction* action(const char* name) {
         return form.findChild<QAction*>(QString::fromLatin1(name));
@@ -118,6 +120,8 @@ private slots:
     void everyRouteAsksOnceAndNoKeepsEverything();
     void yesWritesTheOptionIntoTheWorkingDirectory();
     void unwritableSettingsFileStillCloses();
+    void userConfigFolderHoldsTheFileAndNothingElseIsTouched_data();
+    void userConfigFolderHoldsTheFileAndNothingElseIsTouched();
     void
     whatElseLiesUnderTheNameNeitherBlocksNorIsWrittenThrough_data(); // NOLINT(readability-identifier-naming)
     void whatElseLiesUnderTheNameNeitherBlocksNorIsWrittenThrough();
@@ -244,6 +248,104 @@ void StartupAndClosingTest::unwritableSettingsFileStillCloses() {
     QCOMPARE(harness.dialogs.questions.size(), std::size_t{1});
     QVERIFY(harness.dialogs.errors.empty());
     QVERIFY(QFileInfo(kSettingsFileName).isDir());
+}
+
+/// Sets an environment variable for one test and puts it back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        if (wasSet_) {
+            qputenv(name_, previous_);
+        } else {
+            qunsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray previous_;
+};
+
+mode_t ModeOf(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & 07777) : 0;
+}
+
+/// Every file and folder under `folder`, relative to it.
+QStringList Tree(const QString& folder) {
+    QStringList seen;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        seen << QDir(folder).relativeFilePath(it.next());
+    }
+    seen.sort();
+    return seen;
+}
+
+void StartupAndClosingTest::userConfigFolderHoldsTheFileAndNothingElseIsTouched_data() {
+    // Where the file goes, relative to the temporary home (XDG_CONFIG_HOME is "cfg" there),
+    // or nothing when no folder can be known.
+    QTest::addColumn<QByteArray>("xdgConfigHome");
+    QTest::addColumn<bool>("homeAbsolute");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("XDG_CONFIG_HOME absolute") << QByteArray("cfg") << true << "cfg/tavrix";
+    QTest::newRow("XDG_CONFIG_HOME empty") << QByteArray("") << true << ".config/tavrix";
+    QTest::newRow("XDG_CONFIG_HOME relative")
+        << QByteArray("relative/cfg") << true << ".config/tavrix";
+    QTest::newRow("no usable folder") << QByteArray("relative/cfg") << false << QString();
+}
+
+void StartupAndClosingTest::userConfigFolderHoldsTheFileAndNothingElseIsTouched() {
+    QFETCH(QByteArray, xdgConfigHome);
+    QFETCH(bool, homeAbsolute);
+    QFETCH(QString, expected);
+    QTemporaryDir home;
+    const QByteArray homeValue = homeAbsolute ? QFile::encodeName(home.path()) : "home";
+    const QByteArray xdgValue = xdgConfigHome == "cfg" ? homeValue + "/cfg" : xdgConfigHome;
+    const ScopedEnvironment homeVariable("HOME", homeValue);
+    const ScopedEnvironment xdgVariable("XDG_CONFIG_HOME", xdgValue);
+    // A file in the working directory and one that earlier menu starts left in the home folder:
+    // neither is read nor written.
+    const QByteArray on = SettingsFileBytes(true);
+    QVERIFY(WriteFileBytes(kSettingsFileName, on));
+    QVERIFY(WriteFileBytes(home.filePath(kSettingsFileName), on));
+    const QStringList homeBefore = Tree(home.path());
+    const QStringList hereBefore = Tree(QDir::currentPath());
+
+    RecordingOpener opener;
+    Harness harness(opener, SettingsPlace::UserConfigFolder);
+    StartProgram(harness.form, SettingsPlace::UserConfigFolder);
+    QCOMPARE(harness.form.replaceWithAnswer(), false);
+    QCOMPARE(Tree(home.path()), homeBefore);
+    harness.dialogs.answerYes = true;
+    harness.action("Exit")->trigger();
+    QVERIFY(!harness.form.isVisible());
+
+    QCOMPARE(FileBytes(kSettingsFileName), on);
+    QCOMPARE(FileBytes(home.filePath(kSettingsFileName)), on);
+    QCOMPARE(Tree(QDir::currentPath()), hereBefore);
+    if (expected.isEmpty()) {
+        QCOMPARE(Tree(home.path()), homeBefore);
+        return;
+    }
+    const QString folder = home.filePath(expected);
+    QCOMPARE(FileBytes(folder + QStringLiteral("/Tavrix.ini")), SettingsFileBytes(false));
+    QCOMPARE(ModeOf(folder), mode_t{0700});
+    QCOMPARE(ModeOf(QFileInfo(folder).path()), mode_t{0700});
+
+    // The next menu start reads it there.
+    QVERIFY(WriteFileBytes(folder + QStringLiteral("/Tavrix.ini"), on));
+    Harness again(opener, SettingsPlace::UserConfigFolder);
+    StartProgram(again.form, SettingsPlace::UserConfigFolder);
+    QCOMPARE(again.form.replaceWithAnswer(), true);
 }
 
 void StartupAndClosingTest::whatElseLiesUnderTheNameNeitherBlocksNorIsWrittenThrough_data() {

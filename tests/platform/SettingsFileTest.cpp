@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <tavrix/platform/SettingsFile.hpp>
 #include <tavrix/support/Files.hpp>
 #include <tavrix/support/QtPrinters.hpp>
@@ -154,6 +155,72 @@ TEST(SettingsPath, FollowsTheWorkingDirectoryOfTheMoment) {
     }
     EXPECT_EQ(firstPath, QDir(first.path()).absoluteFilePath(kSettingsFileName));
     EXPECT_EQ(ReadSettingsFile(SettingsFilePath()), true);
+}
+
+struct ConfigFolderCase {
+    const char* name;
+    const char* xdgConfigHome;
+    const char* home;
+    std::optional<const char*> expected;
+};
+
+void PrintTo(const ConfigFolderCase& entry, std::ostream* out) {
+    *out << entry.name;
+}
+
+class UserConfigFolder : public testing::TestWithParam<ConfigFolderCase> {};
+
+TEST_P(UserConfigFolder, TakesOnlyAnAbsolutePath) {
+    const std::optional<QString> path = UserConfigSettingsPath(
+        QString::fromUtf8(GetParam().xdgConfigHome), QString::fromUtf8(GetParam().home));
+    if (!GetParam().expected) {
+        EXPECT_EQ(path, std::nullopt);
+    } else {
+        EXPECT_EQ(path, QString::fromUtf8(*GetParam().expected));
+    }
+}
+
+const ConfigFolderCase kConfigFolderCases[] = {
+    {"XdgConfigHome", "/srv/cfg", "/home/u", "/srv/cfg/tavrix/Tavrix.ini"},
+    {"XdgConfigHomeWithSlash", "/srv/cfg/", "/home/u", "/srv/cfg/tavrix/Tavrix.ini"},
+    {"NoXdgConfigHome", "", "/home/u", "/home/u/.config/tavrix/Tavrix.ini"},
+    {"RelativeXdgConfigHome", "cfg", "/home/u", "/home/u/.config/tavrix/Tavrix.ini"},
+    {"RelativeXdgConfigHomeNoHome", "cfg", "", std::nullopt},
+    {"NeitherSet", "", "", std::nullopt},
+    {"RelativeHome", "", "home/u", std::nullopt},
+    {"RootAsHome", "", "/", "/.config/tavrix/Tavrix.ini"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Environment, UserConfigFolder, testing::ValuesIn(kConfigFolderCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+mode_t FolderMode(const QString& path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? (status.st_mode & 07777) : 0;
+}
+
+TEST(SettingsFolders, MissingOnesAreMadeForTheUserAloneAndOthersKeepTheirMode) {
+    const mode_t previousMask = ::umask(022);
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkdir(existing));
+    ASSERT_EQ(::chmod(QFile::encodeName(existing).constData(), 0751), 0);
+    const QString settingsFolder = existing + QStringLiteral("/.config/tavrix");
+
+    EXPECT_TRUE(MakeFolders(settingsFolder));
+    EXPECT_EQ(FolderMode(existing), mode_t{0751}) << "a folder that was there keeps its mode";
+    EXPECT_EQ(FolderMode(existing + QStringLiteral("/.config")), mode_t{0700});
+    EXPECT_EQ(FolderMode(settingsFolder), mode_t{0700});
+    EXPECT_TRUE(MakeFolders(settingsFolder)) << "all there already";
+    EXPECT_TRUE(WriteSettingsFile(settingsFolder + QStringLiteral("/Tavrix.ini"), true));
+
+    ASSERT_TRUE(WriteFileBytes(dir.filePath(QStringLiteral("plain-file")), "x"));
+    EXPECT_FALSE(MakeFolders(dir.filePath(QStringLiteral("plain-file"))));
+    EXPECT_FALSE(MakeFolders(dir.filePath(QStringLiteral("plain-file/tavrix"))));
+    EXPECT_FALSE(MakeFolders(QStringLiteral("relative/tavrix")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("relative")))
+        << "nothing made in the working directory";
+    ::umask(previousMask);
 }
 
 } // namespace

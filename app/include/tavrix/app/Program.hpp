@@ -7,6 +7,7 @@
 // event loop; the program ends when the main window has closed after its closing question.
 
 #include <memory>
+#include <tavrix/app/Settings.hpp>
 #include <tavrix/platform/DesktopDocumentOpener.hpp>
 #include <tavrix/platform/QtClipboard.hpp>
 #include <tavrix/platform/QtDialogs.hpp>
@@ -21,19 +22,21 @@ class MainWindow;
 namespace tavrix::app {
 
 /// What the main window gets from the rest of the program: the About window and the closing
-/// question with the settings file behind them, over the given services.
+/// question with the settings file at `place` behind them, over the given services.
 ui::WindowServices MakeWindowServices(platform::Dialogs& dialogs, platform::DocumentOpener& opener,
-                                      platform::Clipboard& clipboard);
+                                      platform::Clipboard& clipboard,
+                                      SettingsPlace place = SettingsPlace::WorkingDirectory);
 
-/// Start-up: reads the settings into the window, shows it and handles the events waiting.
-void StartProgram(ui::MainWindow& window);
+/// Start-up: reads the settings at `place` into the window, shows it and handles the events
+/// waiting.
+void StartProgram(ui::MainWindow& window, SettingsPlace place = SettingsPlace::WorkingDirectory);
 
 /// The program's name and icon for the desktop, and Qt's own texts in the user's language.
 void PrepareApplication(QApplication& application);
 
 class Program {
 public:
-    Program();
+    explicit Program(SettingsPlace place = SettingsPlace::WorkingDirectory);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
