@@ -45,9 +45,10 @@ readonly RUN_PACKAGES=(
     nlohmann-json3-dev
 )
 
-# What the tests, the benchmark, the fuzzer and the clang-tidy step add. libclang-rt-14-dev
-# holds libFuzzer and the sanitizer runtimes for clang; clang only recommends it. clang-tidy
-# brings run-clang-tidy-14. python3 runs the reference model that the engine is compared
+# What the tests, the benchmark, the fuzzer and the clang-format and clang-tidy steps add.
+# libclang-rt-14-dev holds libFuzzer and the sanitizer runtimes for clang; clang only recommends
+# it. clang-tidy brings run-clang-tidy-14, and clang-format brings clang-format-14, whose
+# layout is the one the tree keeps. python3 runs the reference model that the engine is compared
 # with. setpriv, which runs the permission cases as an unprivileged user, is in util-linux,
 # which every Debian system has. The package check needs CPack's helpers (dpkg-dev for
 # dpkg-shlibdeps and dpkg-buildflags, file), readelf (binutils), man and lexgrog (man-db),
@@ -60,7 +61,7 @@ readonly RUN_PACKAGES=(
 readonly TEST_PACKAGES=(
     "${RUN_PACKAGES[@]}"
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-tidy
+    clang libclang-rt-14-dev clang-tidy clang-format
     python3
     dpkg-dev file binutils man-db desktop-file-utils appstream lintian
     xvfb xauth dbus-daemon dbus-bin at-spi2-core

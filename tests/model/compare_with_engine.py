@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Runs tavrix-calc --raw --json and the reference model on the same random expressions and
 reports every run on which they differ.
-Usage: compare_with_engine.py TAVRIX_CALC [COUNT [SEED]]"""
+Usage: compare_with_engine.py TAVRIX_CALC [COUNT [SEED]]
+  e.g. tests/model/compare_with_engine.py build/dev/bin/tavrix-calc 100000 7"""
 import json
 import random
 import subprocess
