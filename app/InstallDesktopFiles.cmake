@@ -2,7 +2,7 @@
 # Installing the program as a desktop application: the program, its help document where the
 # program finds it, and what a desktop's application menu needs (entry, icons, metainfo).
 # The desktop entry and the metainfo are generated from the product's facts and the texts of
-# desktop/ProductTexts.cmake, so that the version, the release, the site and the address are
+# product/ProductTexts.cmake, so that the version, the release, the site and the address are
 # written in one place.
 
 # For the install check among the tests, which looks where the program will look.
@@ -28,12 +28,11 @@ install(FILES ${_tavrix_desktop_out}/${TAVRIX_DESKTOP_ID}.desktop
 install(FILES ${_tavrix_desktop_out}/${TAVRIX_DESKTOP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT tavrix)
 
-set(_tavrix_icons ${CMAKE_CURRENT_LIST_DIR}/art/icons)
 foreach(size IN LISTS TAVRIX_ICON_SIZES)
-    install(FILES ${_tavrix_icons}/${size}.png
+    install(FILES ${TAVRIX_ICONS_DIR}/${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${TAVRIX_DESKTOP_ID}.png COMPONENT tavrix)
 endforeach()
-install(FILES ${_tavrix_icons}/scalable.svg
+install(FILES ${TAVRIX_ICONS_DIR}/scalable.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${TAVRIX_DESKTOP_ID}.svg COMPONENT tavrix)

@@ -20,8 +20,8 @@ class MainWindow;
 
 namespace tavrix::app {
 
-/// What the main window gets from the rest of the program: the About window and the closing
-/// question with the settings file behind them, over the given services.
+/// What the main window gets from the rest of the program: the closing question with the
+/// settings file behind it, over the given services.
 ui::WindowServices MakeWindowServices(platform::Dialogs& dialogs, platform::DocumentOpener& opener,
                                       platform::Clipboard& clipboard);
 
