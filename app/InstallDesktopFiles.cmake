@@ -11,10 +11,22 @@ set_target_properties(tavrix PROPERTIES TAVRIX_DATA_FROM_BIN ${TAVRIX_DATA_FROM_
 
 set(_tavrix_desktop_src ${CMAKE_CURRENT_LIST_DIR}/desktop)
 set(_tavrix_desktop_out ${CMAKE_CURRENT_BINARY_DIR}/desktop)
-tavrix_xml_escape(TAVRIX_SITE_XML "${TAVRIX_SITE}")
-tavrix_xml_escape(TAVRIX_CONTACT_EMAIL_XML "${TAVRIX_CONTACT_EMAIL}")
-tavrix_metainfo_paragraphs(TAVRIX_METAINFO_DESCRIPTION "${TAVRIX_DESCRIPTION}" "")
-tavrix_metainfo_paragraphs(TAVRIX_METAINFO_DESCRIPTION_RU "${TAVRIX_DESCRIPTION_RU}" ru)
+foreach(value IN ITEMS TAVRIX_SITE TAVRIX_CONTACT_EMAIL TAVRIX_BUGTRACKER TAVRIX_HELP_URL
+                      TAVRIX_SCREENSHOT_URL)
+    tavrix_xml_escape(${value}_XML "${${value}}")
+endforeach()
+tavrix_metainfo_paragraphs(TAVRIX_METAINFO_DESCRIPTION "${TAVRIX_DESCRIPTION}" "" "    ")
+tavrix_metainfo_paragraphs(TAVRIX_METAINFO_DESCRIPTION_RU "${TAVRIX_DESCRIPTION_RU}" ru "    ")
+tavrix_metainfo_paragraphs(TAVRIX_METAINFO_RELEASE_NOTES "${TAVRIX_RELEASE_NOTES}" ""
+                           "        ")
+tavrix_metainfo_paragraphs(TAVRIX_METAINFO_RELEASE_NOTES_RU "${TAVRIX_RELEASE_NOTES_RU}" ru
+                           "        ")
+# The screenshot's size, as its PNG header gives it: a software centre keeps its room.
+file(READ ${PROJECT_SOURCE_DIR}/docs/screenshot.png _tavrix_png_size OFFSET 16 LIMIT 8 HEX)
+string(SUBSTRING "${_tavrix_png_size}" 0 8 _tavrix_width)
+string(SUBSTRING "${_tavrix_png_size}" 8 8 _tavrix_height)
+math(EXPR TAVRIX_SCREENSHOT_WIDTH "0x${_tavrix_width}")
+math(EXPR TAVRIX_SCREENSHOT_HEIGHT "0x${_tavrix_height}")
 configure_file(${_tavrix_desktop_src}/tavrix.desktop.in
                ${_tavrix_desktop_out}/${TAVRIX_DESKTOP_ID}.desktop @ONLY)
 configure_file(${_tavrix_desktop_src}/tavrix.metainfo.xml.in
