@@ -29,6 +29,8 @@ cache_value() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 version="$(cache_value CMAKE_PROJECT_VERSION)"
 id="$(cache_value TAVRIX_DESKTOP_ID)"
 prefix="$(cache_value CMAKE_INSTALL_PREFIX)"
+# The icon's sizes, those that ui/art/make-art.sh draws, as the build found them.
+IFS=';' read -ra icon_sizes <<<"$(cache_value TAVRIX_ICON_SIZES)"
 [[ -n "$version" && -n "$id" ]] || fail "$build is not a configured Tavrix build with the window"
 [[ "$prefix" == /usr ]] || fail "configure $build with -DCMAKE_INSTALL_PREFIX=/usr, not $prefix"
 
@@ -45,7 +47,7 @@ expected_files() {
             usr/share/man/ru/man1/tavrix.1.gz usr/share/man/ru/man1/tavrix-calc.1.gz \
             "usr/share/metainfo/$id.metainfo.xml" \
             usr/share/tavrix/Help.htm
-        for size in 32 48 64 128 256; do
+        for size in "${icon_sizes[@]}"; do
             echo "usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
         done
     } | LC_ALL=C sort

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLocale>
 #include <tavrix/app/Program.hpp>
@@ -7,7 +8,6 @@
 #include <tavrix/platform/QtTranslations.hpp>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
-#include <tavrix/ui/AboutDialog.hpp>
 #include <tavrix/ui/MainWindow.hpp>
 
 namespace tavrix::app {
@@ -18,8 +18,10 @@ using platform::FromUtf8;
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (const int size : {32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/tavrix/icons/%1.png").arg(size), QSize(size, size));
+    // Every size the program carries; each picture says its own size.
+    const QDir icons(QStringLiteral(":/tavrix/icons"));
+    for (const QString& name : icons.entryList(QDir::Files)) {
+        icon.addFile(icons.filePath(name));
     }
     return icon;
 }
@@ -33,7 +35,6 @@ ui::WindowServices MakeWindowServices(platform::Dialogs& dialogs, platform::Docu
         .opener = opener,
         .clipboard = clipboard,
         .contactAddress = FromUtf8(product::kContactAddress),
-        .showAbout = [&opener](QWidget* mainWindow) { ui::ShowAbout(opener, mainWindow); },
         .confirmClose =
             [&dialogs, place](ui::MainWindow& window) {
                 return ConfirmCloseAndSave(window.replaceWithAnswer(), dialogs, &window, place);

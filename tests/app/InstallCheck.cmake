@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program into a fresh prefix and checks what a desktop needs is there, that the
 # help document lies where the installed program looks for it, and that the program starts.
-#   -DBUILD_DIR= -DPREFIX= -DWORK_DIR= -DDATA_FROM_BIN= -DDESKTOP_ID=
+#   -DBUILD_DIR= -DPREFIX= -DWORK_DIR= -DDATA_FROM_BIN= -DDESKTOP_ID= -DICON_SIZES=
 
 file(REMOVE_RECURSE ${PREFIX} ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -17,7 +17,7 @@ set(expected
     share/tavrix/Help.htm
     share/applications/${DESKTOP_ID}.desktop
     share/metainfo/${DESKTOP_ID}.metainfo.xml)
-foreach(size 32 48 64 128 256)
+foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${DESKTOP_ID}.png)
 endforeach()
 foreach(file IN LISTS expected)

@@ -34,7 +34,6 @@ Form::Form(bool replaceWithAnswer) {
                             opener,
                             clipboard,
                             kContact,
-                            [](QWidget*) {}, // the About window is tested on its own
                             [this](MainWindow&) {
                                 ++closeQuestions;
                                 return allowClose;

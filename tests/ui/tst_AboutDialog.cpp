@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The About window as a user meets it: its look, its flag, its link (with the mouse, the
-// keyboard and assistive tools) and how it closes.
+// The About window as a user meets it: its look, its picture with the version on the
+// calculator's display, its flag, its link (with the mouse, the keyboard and assistive tools)
+// and how it closes.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -13,9 +14,11 @@
 #include <tavrix/product/ProductInfo.hpp>
 #include <tavrix/support/RecordingOpener.hpp>
 #include <tavrix/ui/AboutDialog.hpp>
+#include <tavrix/ui/VersionDisplay.hpp>
 
 using tavrix::support::RecordingOpener;
 using tavrix::ui::AboutDialog;
+using tavrix::ui::WithVersion;
 
 namespace {
 
@@ -23,6 +26,33 @@ using tavrix::platform::FromUtf8;
 
 QLabel* Label(const AboutDialog& about, const char* name) {
     return about.findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+/// The calculator as the program carries it, its display empty.
+QImage EmptyCalculator() {
+    return QImage(QStringLiteral(":/tavrix/Image1.png")).convertToFormat(QImage::Format_ARGB32);
+}
+
+/// The display of the calculator, in the picture's pixels.
+const QRect kDisplay(QPoint(9, 12), QPoint(61, 37));
+
+/// "" when the two pictures are the same pixel for pixel, else the first pixel that differs.
+QString FirstDifference(const QImage& actual, const QImage& expected) {
+    if (actual.size() != expected.size()) {
+        return QStringLiteral("sizes differ");
+    }
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y)) {
+                return QStringLiteral("(%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(actual.pixel(x, y), 8, 16)
+                    .arg(expected.pixel(x, y), 8, 16);
+            }
+        }
+    }
+    return {};
 }
 
 /// Where a key pressed in `window` arrives.
@@ -52,6 +82,11 @@ public:
 private slots:
     void showsItsTextsInAFixedGreyDialog();
     void keepsEveryLabelInside();
+    void paintsVersionFourAsItsPictureAlwaysShowedIt();
+    void showsTheProductsVersionOnTheDisplay();
+    void versionStaysOnTheDisplayOrLeavesItEmpty_data();
+    void versionStaysOnTheDisplayOrLeavesItEmpty();
+    void everyDigitHasAFaceOfItsOwn();
     void drawsTheFlagInThreeBands_data();
     void drawsTheFlagInThreeBands();
     void drawsTheSameFlagEachTime();
@@ -111,6 +146,74 @@ void AboutDialogTest::keepsEveryLabelInside() {
         if (!label->text().isEmpty()) {
             QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         }
+    }
+}
+
+void AboutDialogTest::paintsVersionFourAsItsPictureAlwaysShowedIt() {
+    const QImage before(QStringLiteral(TAVRIX_UI_TEST_DATA "/Image1-4.0.png"));
+    QVERIFY(!before.isNull());
+    const QImage painted = WithVersion(EmptyCalculator(), "4.0");
+    const QString difference =
+        FirstDifference(painted, before.convertToFormat(QImage::Format_ARGB32));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void AboutDialogTest::showsTheProductsVersionOnTheDisplay() {
+    RecordingOpener opener;
+    AboutDialog about(opener);
+    const QImage shown =
+        Label(about, "Image1_0")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage painted = WithVersion(EmptyCalculator(), tavrix::product::kVersion);
+    QVERIFY(painted != EmptyCalculator());
+    // Through a pixmap as the label holds it, which rounds the half-transparent edge alike.
+    const QImage expected =
+        QPixmap::fromImage(painted).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QString difference = FirstDifference(shown, expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void AboutDialogTest::versionStaysOnTheDisplayOrLeavesItEmpty_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("two digits after the point") << QStringLiteral("4.10") << true;
+    QTest::newRow("two digits before it") << QStringLiteral("10.0") << true;
+    QTest::newRow("three parts") << QStringLiteral("4.0.1") << false;
+    QTest::newRow("two digits on both sides") << QStringLiteral("10.10") << false;
+    QTest::newRow("a letter") << QStringLiteral("4.0a") << false;
+    QTest::newRow("nothing") << QString() << false;
+}
+
+void AboutDialogTest::versionStaysOnTheDisplayOrLeavesItEmpty() {
+    QFETCH(QString, version);
+    QFETCH(bool, fits);
+    const std::string text = version.toStdString();
+    QCOMPARE(tavrix::ui::FitsTheDisplay(text), fits);
+    const QImage empty = EmptyCalculator();
+    const QImage painted = WithVersion(empty, text);
+    if (!fits) {
+        QCOMPARE(painted, empty);
+        return;
+    }
+    QVERIFY(painted != WithVersion(empty, "4.0"));
+    QRect inked;
+    for (int y = 0; y < empty.height(); ++y) {
+        for (int x = 0; x < empty.width(); ++x) {
+            if (painted.pixel(x, y) != empty.pixel(x, y)) {
+                inked |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    // A column of the display's green is left on either side, and the rows above and below.
+    QVERIFY2(kDisplay.adjusted(1, 1, -1, -1).contains(inked), qPrintable(version));
+}
+
+void AboutDialogTest::everyDigitHasAFaceOfItsOwn() {
+    const QImage empty = EmptyCalculator();
+    QList<QImage> faces;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const QImage face = WithVersion(empty, std::string_view(&digit, 1));
+        QVERIFY2(!faces.contains(face), qPrintable(QString(QChar::fromLatin1(digit))));
+        faces.append(face);
     }
 }
 
@@ -259,7 +362,6 @@ void AboutDialogTest::linkIsALinkForAssistiveTools() {
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(opener.opened, QStringList{link->text()});
 }
-
 
 QTEST_MAIN(AboutDialogTest)
 #include "tst_AboutDialog.moc"

@@ -153,7 +153,7 @@ void WindowLayoutTest::editMenuEntries() {
 void WindowLayoutTest::replaceOptionStartsChecked() {
     // Before the settings are read the option starts on; the settings then decide.
     MainWindow window(
-        WindowServices{form_->dialogs, form_->opener, form_->clipboard, kContact, {}, {}});
+        WindowServices{form_->dialogs, form_->opener, form_->clipboard, kContact, {}});
     QAction* option = window.findChild<QAction*>(QStringLiteral("EditPrimerOtvet"));
     QVERIFY(option->isCheckable());
     QVERIFY(option->isChecked());

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Lettering.hpp"
 #include "LinkLabel.hpp"
 #include "WaitCursor.hpp"
 
@@ -13,6 +14,7 @@
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
 #include <tavrix/ui/AboutDialog.hpp>
+#include <tavrix/ui/VersionDisplay.hpp>
 
 namespace tavrix::ui {
 
@@ -35,15 +37,13 @@ const QColor kLinkBlue{0, 0, 192};
 using platform::FromUtf8;
 using platform::Twips;
 
+static_assert(FitsTheDisplay(product::kVersion),
+              "the version must fit the display of the About window's calculator");
+
 QFont AboutFont() {
-    QFont font;
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Noto Sans"), QStringLiteral("FreeSans")});
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = Lettering(12, true);
     // The narrow cut where there is one: the layout's 12 points were measured for a narrow font.
     font.setStretch(QFont::SemiCondensed);
-    font.setPointSize(12);
-    font.setBold(true);
     return font;
 }
 
@@ -104,7 +104,8 @@ AboutDialog::AboutDialog(platform::DocumentOpener& opener, QWidget* parent)
 
 void AboutDialog::placePictures(const Twips& twips) {
     picture_ = MakeLabel(this, QStringLiteral("Image1_0"), {});
-    picture_->setPixmap(QPixmap(QStringLiteral(":/tavrix/Image1.png")));
+    const QImage calculator(QStringLiteral(":/tavrix/Image1.png"));
+    picture_->setPixmap(QPixmap::fromImage(WithVersion(calculator, product::kVersion)));
     picture_->setScaledContents(true);
     picture_->setGeometry(twips.rect(240, 120, 1065, 1890));
 

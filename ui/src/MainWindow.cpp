@@ -20,6 +20,7 @@
 #include <tavrix/platform/DocumentOpener.hpp>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/ui/AboutDialog.hpp>
 #include <tavrix/ui/AnswerLine.hpp>
 #include <tavrix/ui/Contrast.hpp>
 #include <tavrix/ui/EditCommands.hpp>
@@ -151,11 +152,7 @@ void MainWindow::connectEditMenu() {
 
 void MainWindow::connectHelpMenu() {
     connect(menus_.callHelp, &QAction::triggered, this, &MainWindow::callHelp);
-    connect(menus_.about, &QAction::triggered, this, [this] {
-        if (services_.showAbout) {
-            services_.showAbout(this);
-        }
-    });
+    connect(menus_.about, &QAction::triggered, this, [this] { ShowAbout(services_.opener, this); });
 }
 
 void MainWindow::setReplaceWithAnswer(bool on) {

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Lettering.hpp"
+
 #include <tavrix/platform/Twips.hpp>
 #include <tavrix/ui/EntryFilter.hpp>
 #include <tavrix/ui/WindowLayout.hpp>
@@ -12,15 +14,6 @@ constexpr int kKeyPitch = 600;
 constexpr int kKeysPerRow = 7;
 constexpr int kFirstKeyLeft = 60;
 constexpr int kFirstRowTop = 1320;
-
-// A sans with Cyrillic letters, for all of the window's lettering.
-QFont SansFont(double points, bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 } // namespace
 
@@ -48,15 +41,15 @@ QString KeyCaption(int index) {
 }
 
 QFont BoldFont() {
-    return SansFont(9.75, true);
+    return Lettering(9.75, true);
 }
 
 QFont ListFont() {
-    return SansFont(9.75, false);
+    return Lettering(9.75, false);
 }
 
 QFont KeyFont() {
-    return SansFont(18, true);
+    return Lettering(18, true);
 }
 
 } // namespace tavrix::ui::layout

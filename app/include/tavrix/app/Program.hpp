@@ -21,8 +21,8 @@ class MainWindow;
 
 namespace tavrix::app {
 
-/// What the main window gets from the rest of the program: the About window and the closing
-/// question with the settings file at `place` behind them, over the given services.
+/// What the main window gets from the rest of the program: the closing question with the
+/// settings file at `place` behind it, over the given services.
 ui::WindowServices MakeWindowServices(platform::Dialogs& dialogs, platform::DocumentOpener& opener,
                                       platform::Clipboard& clipboard,
                                       SettingsPlace place = SettingsPlace::WorkingDirectory);

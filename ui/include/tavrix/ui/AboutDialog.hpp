@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About window (object name "frmOprog"): who made the program, how to reach them, its
-// version and date, a picture, a drawn flag and the web address, which opens when clicked.
+// version and date, a picture (a calculator whose display shows the version), a drawn flag
+// and the web address, which opens when clicked.
 // Shown modally from the main window's "О программе"; every showing builds it afresh and draws
 // the flag again.
 

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <tavrix/engine/Calculate.hpp>
 
-class QWidget;
-
 namespace tavrix::platform {
 class Clipboard;
 class Dialogs;
@@ -26,8 +24,6 @@ struct WindowServices {
     platform::Clipboard& clipboard;
     /// Named in the internal-error box.
     QString contactAddress;
-    /// "О программе": shows the About window modally; returns when it is closed.
-    std::function<void(QWidget* mainWindow)> showAbout;
     /// Asked on every close request of the window: true lets it close, false keeps it open.
     std::function<bool(MainWindow& window)> confirmClose;
     /// The calculation behind Enter and "=": the engine's, unless a test scripts a run (no

@@ -1,12 +1,17 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Draws the program's pictures with ImageMagick; the PNGs beside this script are its output,
-# committed so that building needs no ImageMagick. Run it from anywhere after changing a drawing:
-#   sh app/art/make-art.sh
+# Draws the program's pictures with ImageMagick (package imagemagick); the PNGs beside this
+# script are its output, committed so that building needs no ImageMagick. Run it from anywhere
+# after changing a drawing:
+#   sh ui/art/make-art.sh
 # icons/<size>.png  the program's icon: a pocket calculator whose display shows a root sign.
 #                   32 px drawn pixel by pixel in 16 colours, the larger sizes drawn at 256 px
-#                   and scaled down.
-# Image1.png        the About window's picture, 71 x 126: the calculator, display showing 4,0.
+#                   and scaled down. The sizes drawn here are the icon's sizes: the build
+#                   embeds and installs every icons/<size>.png it finds.
+# Image1.png        the About window's picture, 71 x 126: the calculator with its display
+#                   empty. The About window writes the version into the display when it
+#                   shows the picture (ui/src/VersionDisplay.cpp), so a new version needs no
+#                   new picture.
 # icons/scalable.svg is not drawn here: it is the 256 px drawing written as SVG, on the same
 #                   grid and in the same colours. Change it together with icon_draw.
 set -eu
@@ -40,6 +45,8 @@ icon_draw() {
         -stroke none $keys "$2"
 }
 
+# A size dropped from this list must not linger in the folder.
+rm -f icons/[0-9]*.png
 icon_draw 1 icons/32.png.tmp.png
 convert icons/32.png.tmp.png -colors 16 -strip PNG8:icons/32.png
 icon_draw 8 icons/256.png.tmp.png
@@ -48,19 +55,6 @@ for size in 48 64 128 256; do
         "PNG32:icons/$size.png"
 done
 rm -f icons/*.tmp.png
-
-# Seven segments, 12 x 18 px, at x $1, y $2; $3 lists the lit segments (a to g).
-segments() {
-    x=$1 y=$2 out=""
-    case $3 in *a*) out="$out rectangle $((x+2)),$y $((x+9)),$((y+1))";; esac
-    case $3 in *b*) out="$out rectangle $((x+10)),$((y+2)) $((x+11)),$((y+7))";; esac
-    case $3 in *c*) out="$out rectangle $((x+10)),$((y+10)) $((x+11)),$((y+15))";; esac
-    case $3 in *d*) out="$out rectangle $((x+2)),$((y+16)) $((x+9)),$((y+17))";; esac
-    case $3 in *e*) out="$out rectangle $x,$((y+10)) $((x+1)),$((y+15))";; esac
-    case $3 in *f*) out="$out rectangle $x,$((y+2)) $((x+1)),$((y+7))";; esac
-    case $3 in *g*) out="$out rectangle $((x+2)),$((y+8)) $((x+9)),$((y+9))";; esac
-    echo "$out"
-}
 
 keys=""
 for row in 0 1 2 3 4; do
@@ -78,7 +72,5 @@ eval convert -size 71x126 xc:none \
     -fill "'$BODY'" -stroke "'$EDGE'" -strokewidth 2 \
     -draw "'roundrectangle 3,3 67,122 7,7'" -stroke none \
     -fill "'$LCD'" -draw "'rectangle 9,12 61,37'" \
-    -fill "'$INK'" -draw "'$(segments 24 16 bcfg) rectangle 39,32 40,35'" \
-    -draw "'$(segments 44 16 abcdef)'" \
     -fill "'$EDGE'" -draw "'rectangle 9,40 61,41'" \
     $keys -stroke white -strokewidth 1 -draw "'$signs'" -strip PNG32:Image1.png

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the desktop entry, the AppStream metainfo and the Debian package say about Tavrix,
-# written once here. The version, the release date, the site and the contact address come
-# from project() and the product's cache variables (product/CMakeLists.txt).
+# written once here. The version, the release date, the site, the contact address and the
+# web addresses come from project() and the product's cache variables (CMakeLists.txt
+# beside this file).
 #
 # The descriptions are paragraphs separated by an empty line, wrapped to fit a Debian
 # control file, and free of XML's special characters.
@@ -45,6 +46,24 @@ set(TAVRIX_DESCRIPTION_RU [=[
 по объекту JSON на каждый пример, для сценариев и проверок.
 ]=])
 
+# What this release brings, for the metainfo's release notes.
+set(TAVRIX_RELEASE_NOTES [=[
+The first release for Linux: the window tavrix and the command tavrix-calc
+over the same engine, with the help document, manual pages in English and
+Russian, the desktop entry and the icons.
+]=])
+set(TAVRIX_RELEASE_NOTES_RU [=[
+Первый выпуск для Linux: окно tavrix и команда tavrix-calc на одном и том
+же вычислителе, со справкой, страницами руководства на английском и
+русском языках, пунктом меню и значками.
+]=])
+
+# The caption of the screenshot (docs/screenshot.png) in the software centre.
+set(TAVRIX_SCREENSHOT_CAPTION
+    "The main window: an expression, its answer, every operation and what was left after it")
+set(TAVRIX_SCREENSHOT_CAPTION_RU
+    "Главное окно: пример, ответ, каждое действие и то, что осталось от примера после него")
+
 # The text with XML's special characters written as entities: for values a packager sets.
 function(tavrix_xml_escape out text)
     string(REPLACE "&" "&amp;" text "${text}")
@@ -55,14 +74,14 @@ function(tavrix_xml_escape out text)
 endfunction()
 
 # The paragraphs of `text` as the metainfo's <p> elements, in language `lang` (empty for
-# the untranslated ones), indented to sit inside <description>.
-function(tavrix_metainfo_paragraphs out text lang)
+# the untranslated ones), each <p> indented by `indent` and its lines by two blanks more.
+function(tavrix_metainfo_paragraphs out text lang indent)
     string(STRIP "${text}" text)
     set(open "<p>")
     if(lang)
         set(open "<p xml:lang=\"${lang}\">")
     endif()
-    string(REGEX REPLACE "\n\n+" "\n    </p>\n    ${open}\n      " text "${text}")
-    string(REGEX REPLACE "\n([^ ])" "\n      \\1" text "${text}")
-    set(${out} "    ${open}\n      ${text}\n    </p>" PARENT_SCOPE)
+    string(REGEX REPLACE "\n\n+" "\n${indent}</p>\n${indent}${open}\n${indent}  " text "${text}")
+    string(REGEX REPLACE "\n([^ ])" "\n${indent}  \\1" text "${text}")
+    set(${out} "${indent}${open}\n${indent}  ${text}\n${indent}</p>" PARENT_SCOPE)
 endfunction()
