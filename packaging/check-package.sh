@@ -115,7 +115,7 @@ done
 problems="$(desktop-file-validate "$destdir/usr/share/applications/$id.desktop" 2>&1)" ||
     fail "desktop-file-validate: $problems"
 [[ -z "$problems" ]] || fail "desktop-file-validate: $problems"
-appstreamcli validate --no-net "$destdir/usr/share/metainfo/$id.metainfo.xml" >&2 ||
+appstreamcli validate --strict --pedantic --no-net "$destdir/usr/share/metainfo/$id.metainfo.xml" >&2 ||
     fail "appstreamcli does not accept the metainfo"
 
 echo "--> cpack -G DEB"
