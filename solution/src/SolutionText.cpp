@@ -54,12 +54,9 @@ private:
     bool cut_ = false;
 };
 
-void WriteLines(BoundedText& target, std::span<const std::string> lines) {
-    for (const std::string& line : lines) {
-        if (target.cut()) {
-            return;
-        }
-        target.line(line, {});
+void WriteLines(BoundedText& target, const LineStore& lines) {
+    for (std::size_t i = 0; i < lines.size() && !target.cut(); ++i) {
+        target.line(lines.line(i), {});
     }
 }
 

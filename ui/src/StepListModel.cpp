@@ -1,32 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <tavrix/platform/Utf8.hpp>
+#include <tavrix/text/Utf8.hpp>
 #include <tavrix/ui/StepListModel.hpp>
 
 namespace tavrix::ui {
 
 namespace {
 
-bool IsContinuationByte(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
-// The byte length of the first `characters` characters of a UTF-8 text, or npos when the
-// text holds no more than that.
-std::size_t HeadBytes(std::string_view text, std::size_t characters) {
-    std::size_t counted = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (!IsContinuationByte(text[at]) && counted++ == characters) {
-            return at;
-        }
-    }
-    return std::string_view::npos;
-}
-
-// Where the last `characters` characters of a UTF-8 text begin, or npos as above.
+// Where the last `characters` characters of a UTF-8 text begin, or npos when the text holds
+// no more than that. Counted from the end, so that a long line costs only its tail.
 std::size_t TailStart(std::string_view text, std::size_t characters) {
     std::size_t counted = 0;
     for (std::size_t at = text.size(); at-- > 0;) {
-        if (!IsContinuationByte(text[at]) && ++counted == characters) {
+        if (!text::IsContinuationByte(text[at]) && ++counted == characters) {
             return at;
         }
     }
@@ -36,8 +22,8 @@ std::size_t TailStart(std::string_view text, std::size_t characters) {
 } // namespace
 
 QString ElisionText(std::string_view line) {
-    const std::size_t head = HeadBytes(line, kElisionEdge);
-    const std::size_t tail = head == std::string_view::npos ? head : TailStart(line, kElisionEdge);
+    const std::size_t head = text::ByteOffsetOfCharacter(line, kElisionEdge);
+    const std::size_t tail = head == line.size() ? head : TailStart(line, kElisionEdge);
     if (tail == std::string_view::npos || tail <= head) {
         return platform::FromUtf8(line);
     }
@@ -50,18 +36,13 @@ int StepListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant StepListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) {
+    if (!index.isValid() || index.row() >= rowCount() ||
+        (role != Qt::DisplayRole && role != kLineRole)) {
         return {};
     }
-    const std::string& line = lines_[static_cast<std::size_t>(index.row())];
-    switch (role) {
-    case Qt::DisplayRole:
-        return ElisionText(line);
-    case kLineRole:
-        return platform::FromUtf8(line);
-    default:
-        return {};
-    }
+    // The view asks for many roles of a row; only these two make its line.
+    const std::string_view line = lines_.line(static_cast<std::size_t>(index.row()));
+    return role == Qt::DisplayRole ? ElisionText(line) : platform::FromUtf8(line);
 }
 
 void StepListModel::publish() {
@@ -76,7 +57,6 @@ void StepListModel::publish() {
 void StepListModel::clear() {
     beginResetModel();
     lines_.clear();
-    lines_.shrink_to_fit();
     published_ = 0;
     endResetModel();
 }

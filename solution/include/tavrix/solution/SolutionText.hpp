@@ -3,17 +3,17 @@
 // A solution built from lines the caller already holds, such as a window's two lists: the
 // expression of the run that filled them and that run's answer line go with them.
 
-#include <span>
 #include <string>
 #include <string_view>
 #include <tavrix/solution/Layout.hpp>
+#include <tavrix/solution/LineStore.hpp>
 
 namespace tavrix::solution {
 
 struct HeldRun {
     std::string_view expression;
-    std::span<const std::string> actions;    ///< with their leading blank
-    std::span<const std::string> remainders; ///< with their leading blank
+    const LineStore& actions;    ///< with their leading blank
+    const LineStore& remainders; ///< with their leading blank
     std::string_view answerLine;
 };
 

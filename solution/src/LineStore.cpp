@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
+#include <cstring>
+#include <tavrix/solution/LineStore.hpp>
+
+namespace tavrix::solution {
+namespace {
+
+/// Small pieces are gathered in blocks of this size.
+constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
+
+/// A label is the text up to a ")" among the first this many bytes: " 32767)" and more.
+constexpr std::size_t kLabelSearchBytes = 24;
+
+std::size_t LabelBytes(std::string_view line) {
+    const std::size_t close = line.substr(0, kLabelSearchBytes).find(')');
+    return close == std::string_view::npos ? 0 : close + 1;
+}
+
+std::uint64_t Word(const char* at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+/// Bytes that `a` and `b` share at their start, at most `limit`.
+std::size_t CommonPrefix(std::string_view a, std::string_view b, std::size_t limit) {
+    std::size_t at = 0;
+    while (at + sizeof(std::uint64_t) <= limit && Word(a.data() + at) == Word(b.data() + at)) {
+        at += sizeof(std::uint64_t);
+    }
+    while (at < limit && a[at] == b[at]) {
+        ++at;
+    }
+    return at;
+}
+
+/// Bytes that `a` and `b` share at their end, at most `limit`.
+std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t limit) {
+    std::size_t count = 0;
+    const char* aEnd = a.data() + a.size();
+    const char* bEnd = b.data() + b.size();
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    while (count + kWord <= limit && Word(aEnd - count - kWord) == Word(bEnd - count - kWord)) {
+        count += kWord;
+    }
+    while (count < limit && *(aEnd - count - 1) == *(bEnd - count - 1)) {
+        ++count;
+    }
+    return count;
+}
+
+std::uint32_t Narrow(std::size_t value) {
+    return static_cast<std::uint32_t>(value);
+}
+
+} // namespace
+
+LineStore::LineStore(std::size_t checkpointSpacing) : spacing_(checkpointSpacing) {}
+
+void LineStore::append(std::string_view line) {
+    const std::size_t labelBytes = LabelBytes(line);
+    const std::string_view body = line.substr(labelBytes);
+    Entry entry;
+    entry.labelBytes = Narrow(labelBytes);
+    entry.bodyBytes = Narrow(body.size());
+    std::string_view removedText;
+    std::string_view insertedText;
+    if (!entries_.empty()) {
+        const std::size_t shorter = std::min(lastBody_.size(), body.size());
+        const std::size_t prefix = CommonPrefix(lastBody_, body, shorter);
+        const std::size_t suffix = CommonSuffix(lastBody_, body, shorter - prefix);
+        removedText =
+            std::string_view(lastBody_).substr(prefix, lastBody_.size() - prefix - suffix);
+        insertedText = body.substr(prefix, body.size() - prefix - suffix);
+        entry.changeAt = Narrow(prefix);
+        entry.removedBytes = Narrow(removedText.size());
+        entry.insertedBytes = Narrow(insertedText.size());
+    }
+    ++sinceKept_;
+    entry.kept = entries_.empty() || body.size() <= kShortLineBytes ||
+                 (spacing_ != 0 && sinceKept_ >= spacing_) ||
+                 removedText.size() + insertedText.size() >= body.size();
+    entry.change = keep(line.substr(0, labelBytes), removedText, insertedText);
+    if (entry.kept) {
+        entry.whole = keep(body, {}, {});
+        kept_.push_back(Narrow(entries_.size()));
+        sinceKept_ = 0;
+    }
+    entries_.push_back(entry);
+    lastBody_.assign(body);
+}
+
+void LineStore::clear() {
+    std::vector<Entry>().swap(entries_);
+    std::vector<std::uint32_t>().swap(kept_);
+    std::vector<std::string>().swap(blocks_);
+    hasSmallBlock_ = false;
+    std::string().swap(lastBody_);
+    sinceKept_ = 0;
+    std::string().swap(made_);
+    hasMade_ = false;
+}
+
+std::string_view LineStore::line(std::size_t index) const {
+    if (!hasMade_ || madeIndex_ != index) {
+        // The nearest whole copies on either side, and the line made last, are the places a
+        // walk can start from; each step costs about one line's length.
+        const auto after = std::upper_bound(kept_.begin(), kept_.end(), index);
+        const std::size_t before = *(after - 1);
+        std::size_t bestCost = index - before + 1;
+        std::size_t start = before;
+        if (after != kept_.end() && *after - index + 1 < bestCost) {
+            bestCost = *after - index + 1;
+            start = *after;
+        }
+        if (hasMade_) {
+            const std::size_t fromMade =
+                index > madeIndex_ ? index - madeIndex_ : madeIndex_ - index;
+            if (fromMade < bestCost) {
+                start = madeIndex_;
+            }
+        }
+        if (!hasMade_ || start != madeIndex_) {
+            load(start);
+        }
+        while (madeIndex_ < index) {
+            stepForward();
+        }
+        while (madeIndex_ > index) {
+            stepBack();
+        }
+    }
+    return made_;
+}
+
+std::size_t LineStore::heldBytes() const {
+    std::size_t bytes = entries_.capacity() * sizeof(Entry) +
+                        kept_.capacity() * sizeof(std::uint32_t) + lastBody_.capacity() +
+                        made_.capacity();
+    for (const std::string& block : blocks_) {
+        bytes += block.capacity();
+    }
+    return bytes;
+}
+
+LineStore::Piece LineStore::keep(std::string_view first, std::string_view second,
+                                 std::string_view third) {
+    const std::size_t size = first.size() + second.size() + third.size();
+    if (size > kBlockBytes / 4) {
+        blocks_.emplace_back().reserve(size);
+    } else if (!hasSmallBlock_ ||
+               blocks_[smallBlock_].capacity() - blocks_[smallBlock_].size() < size) {
+        smallBlock_ = blocks_.size();
+        hasSmallBlock_ = true;
+        blocks_.emplace_back().reserve(kBlockBytes);
+    }
+    const std::size_t blockIndex = size > kBlockBytes / 4 ? blocks_.size() - 1 : smallBlock_;
+    std::string& block = blocks_[blockIndex];
+    const Piece piece{Narrow(blockIndex), Narrow(block.size())};
+    block.append(first).append(second).append(third);
+    return piece;
+}
+
+std::string_view LineStore::bytes(Piece piece, std::size_t offset, std::size_t count) const {
+    return std::string_view(blocks_[piece.block]).substr(piece.offset + offset, count);
+}
+
+std::string_view LineStore::label(const Entry& entry) const {
+    return bytes(entry.change, 0, entry.labelBytes);
+}
+
+std::string_view LineStore::removed(const Entry& entry) const {
+    return bytes(entry.change, entry.labelBytes, entry.removedBytes);
+}
+
+std::string_view LineStore::inserted(const Entry& entry) const {
+    return bytes(entry.change, std::size_t{entry.labelBytes} + entry.removedBytes,
+                 entry.insertedBytes);
+}
+
+void LineStore::load(std::size_t index) const {
+    const Entry& entry = entries_[index];
+    made_.assign(label(entry));
+    made_.append(bytes(entry.whole, 0, entry.bodyBytes));
+    madeIndex_ = index;
+    madeLabelBytes_ = entry.labelBytes;
+    hasMade_ = true;
+}
+
+void LineStore::stepForward() const {
+    const Entry& next = entries_[madeIndex_ + 1];
+    made_.replace(madeLabelBytes_ + next.changeAt, next.removedBytes, inserted(next));
+    setLabel(next);
+    ++madeIndex_;
+}
+
+void LineStore::stepBack() const {
+    const Entry& current = entries_[madeIndex_];
+    made_.replace(madeLabelBytes_ + current.changeAt, current.insertedBytes, removed(current));
+    setLabel(entries_[madeIndex_ - 1]);
+    --madeIndex_;
+}
+
+void LineStore::setLabel(const Entry& entry) const {
+    made_.replace(0, madeLabelBytes_, label(entry));
+    madeLabelBytes_ = entry.labelBytes;
+}
+
+} // namespace tavrix::solution
