@@ -17,20 +17,17 @@ std::size_t LabelBytes(std::string_view line) {
     return close == std::string_view::npos ? 0 : close + 1;
 }
 
-std::uint64_t Word(const char* at) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
+/// Comparisons go through memcmp, the library's fastest loop: in large chunks, then in
+/// small ones inside the large chunk that differs, and byte by byte only inside the small one.
+constexpr std::size_t kChunkSizes[] = {4096, 64, 1};
 
 /// Bytes that `a` and `b` share at their start, at most `limit`.
 std::size_t CommonPrefix(std::string_view a, std::string_view b, std::size_t limit) {
     std::size_t at = 0;
-    while (at + sizeof(std::uint64_t) <= limit && Word(a.data() + at) == Word(b.data() + at)) {
-        at += sizeof(std::uint64_t);
-    }
-    while (at < limit && a[at] == b[at]) {
-        ++at;
+    for (const std::size_t chunk : kChunkSizes) {
+        while (at + chunk <= limit && std::memcmp(a.data() + at, b.data() + at, chunk) == 0) {
+            at += chunk;
+        }
     }
     return at;
 }
@@ -40,12 +37,11 @@ std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t lim
     std::size_t count = 0;
     const char* aEnd = a.data() + a.size();
     const char* bEnd = b.data() + b.size();
-    constexpr std::size_t kWord = sizeof(std::uint64_t);
-    while (count + kWord <= limit && Word(aEnd - count - kWord) == Word(bEnd - count - kWord)) {
-        count += kWord;
-    }
-    while (count < limit && *(aEnd - count - 1) == *(bEnd - count - 1)) {
-        ++count;
+    for (const std::size_t chunk : kChunkSizes) {
+        while (count + chunk <= limit &&
+               std::memcmp(aEnd - count - chunk, bEnd - count - chunk, chunk) == 0) {
+            count += chunk;
+        }
     }
     return count;
 }
@@ -67,11 +63,11 @@ void LineStore::append(std::string_view line) {
     std::string_view removedText;
     std::string_view insertedText;
     if (!entries_.empty()) {
-        const std::size_t shorter = std::min(lastBody_.size(), body.size());
-        const std::size_t prefix = CommonPrefix(lastBody_, body, shorter);
-        const std::size_t suffix = CommonSuffix(lastBody_, body, shorter - prefix);
-        removedText =
-            std::string_view(lastBody_).substr(prefix, lastBody_.size() - prefix - suffix);
+        const std::string_view lastBody = this->lastBody();
+        const std::size_t shorter = std::min(lastBody.size(), body.size());
+        const std::size_t prefix = CommonPrefix(lastBody, body, shorter);
+        const std::size_t suffix = CommonSuffix(lastBody, body, shorter - prefix);
+        removedText = lastBody.substr(prefix, lastBody.size() - prefix - suffix);
         insertedText = body.substr(prefix, body.size() - prefix - suffix);
         entry.changeAt = Narrow(prefix);
         entry.removedBytes = Narrow(removedText.size());
@@ -87,8 +83,12 @@ void LineStore::append(std::string_view line) {
         kept_.push_back(Narrow(entries_.size()));
         sinceKept_ = 0;
     }
+    if (entries_.empty()) {
+        setLastBody(body);
+    } else {
+        changeLastBody(entry.changeAt, entry.removedBytes, insertedText);
+    }
     entries_.push_back(entry);
-    lastBody_.assign(body);
 }
 
 void LineStore::clear() {
@@ -96,7 +96,9 @@ void LineStore::clear() {
     std::vector<std::uint32_t>().swap(kept_);
     std::vector<std::string>().swap(blocks_);
     hasSmallBlock_ = false;
-    std::string().swap(lastBody_);
+    std::string().swap(last_);
+    lastStart_ = 0;
+    lastLength_ = 0;
     sinceKept_ = 0;
     std::string().swap(made_);
     hasMade_ = false;
@@ -136,7 +138,7 @@ std::string_view LineStore::line(std::size_t index) const {
 
 std::size_t LineStore::heldBytes() const {
     std::size_t bytes = entries_.capacity() * sizeof(Entry) +
-                        kept_.capacity() * sizeof(std::uint32_t) + lastBody_.capacity() +
+                        kept_.capacity() * sizeof(std::uint32_t) + last_.capacity() +
                         made_.capacity();
     for (const std::string& block : blocks_) {
         bytes += block.capacity();
@@ -160,6 +162,44 @@ LineStore::Piece LineStore::keep(std::string_view first, std::string_view second
     const Piece piece{Narrow(blockIndex), Narrow(block.size())};
     block.append(first).append(second).append(third);
     return piece;
+}
+
+void LineStore::setLastBody(std::string_view body) {
+    // Room of half the text on either side lasts for many steps before the text is moved.
+    const std::size_t room = body.size() / 2 + kShortLineBytes;
+    std::string fresh(body.size() + 2 * room, '\0');
+    body.copy(fresh.data() + room, body.size());
+    last_.swap(fresh);
+    lastStart_ = room;
+    lastLength_ = body.size();
+}
+
+void LineStore::changeLastBody(std::size_t at, std::size_t removedBytes,
+                               std::string_view insertedText) {
+    const std::size_t before = at;
+    const std::size_t after = lastLength_ - at - removedBytes;
+    const std::size_t length = lastLength_ - removedBytes + insertedText.size();
+    char* const data = last_.data();
+    if (before <= after && lastStart_ + removedBytes >= insertedText.size()) {
+        const std::size_t start = lastStart_ + removedBytes - insertedText.size();
+        std::memmove(data + start, data + lastStart_, before);
+        insertedText.copy(data + start + before, insertedText.size());
+        lastStart_ = start;
+    } else if (before > after && lastStart_ + length <= last_.size()) {
+        std::memmove(data + lastStart_ + at + insertedText.size(),
+                     data + lastStart_ + at + removedBytes, after);
+        insertedText.copy(data + lastStart_ + at, insertedText.size());
+    } else {
+        const std::string_view old = lastBody();
+        std::string body;
+        body.reserve(length);
+        body.append(old.substr(0, before))
+            .append(insertedText)
+            .append(old.substr(at + removedBytes));
+        setLastBody(body);
+        return;
+    }
+    lastLength_ = length;
 }
 
 std::string_view LineStore::bytes(Piece piece, std::size_t offset, std::size_t count) const {

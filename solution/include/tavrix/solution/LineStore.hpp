@@ -75,6 +75,10 @@ private:
     std::string_view removed(const Entry& entry) const;
     std::string_view inserted(const Entry& entry) const;
 
+    std::string_view lastBody() const { return {last_.data() + lastStart_, lastLength_}; }
+    void setLastBody(std::string_view body);
+    void changeLastBody(std::size_t at, std::size_t removedBytes, std::string_view insertedText);
+
     void load(std::size_t index) const;
     void stepForward() const;
     void stepBack() const;
@@ -89,8 +93,12 @@ private:
     std::vector<std::string> blocks_;
     std::size_t smallBlock_ = 0;
     bool hasSmallBlock_ = false;
-    /// The text after the label of the last line appended, which the next one is compared with.
-    std::string lastBody_;
+    /// The text after the label of the last line appended, which the next one is compared
+    /// with. It has room on both sides, so that a change moves only the shorter side of it:
+    /// a step near either end costs about its own length.
+    std::string last_;
+    std::size_t lastStart_ = 0;
+    std::size_t lastLength_ = 0;
     std::size_t sinceKept_ = 0;
 
     /// The line read last, whole, and its index; its label takes the first labelBytes_.
