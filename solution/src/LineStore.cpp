@@ -17,9 +17,18 @@ std::size_t LabelBytes(std::string_view line) {
     return close == std::string_view::npos ? 0 : close + 1;
 }
 
-/// Comparisons go through memcmp, the library's fastest loop: in large chunks, then in
-/// small ones inside the large chunk that differs, and byte by byte only inside the small one.
-constexpr std::size_t kChunkSizes[] = {4096, 64, 1};
+/// Comparisons go through memcmp, the library's fastest loop, in large chunks and then in
+/// small ones inside the large chunk that differs; inside the small one, a word at a time and
+/// then byte by byte.
+constexpr std::size_t kChunkSizes[] = {4096, 64};
+
+bool SameWord(const char* a, const char* b) {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    return x == y;
+}
 
 /// Bytes that `a` and `b` share at their start, at most `limit`.
 std::size_t CommonPrefix(std::string_view a, std::string_view b, std::size_t limit) {
@@ -28,6 +37,12 @@ std::size_t CommonPrefix(std::string_view a, std::string_view b, std::size_t lim
         while (at + chunk <= limit && std::memcmp(a.data() + at, b.data() + at, chunk) == 0) {
             at += chunk;
         }
+    }
+    while (at + sizeof(std::uint64_t) <= limit && SameWord(a.data() + at, b.data() + at)) {
+        at += sizeof(std::uint64_t);
+    }
+    while (at < limit && a[at] == b[at]) {
+        ++at;
     }
     return at;
 }
@@ -42,6 +57,13 @@ std::size_t CommonSuffix(std::string_view a, std::string_view b, std::size_t lim
                std::memcmp(aEnd - count - chunk, bEnd - count - chunk, chunk) == 0) {
             count += chunk;
         }
+    }
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    while (count + kWord <= limit && SameWord(aEnd - count - kWord, bEnd - count - kWord)) {
+        count += kWord;
+    }
+    while (count < limit && *(aEnd - count - 1) == *(bEnd - count - 1)) {
+        ++count;
     }
     return count;
 }
@@ -165,8 +187,9 @@ LineStore::Piece LineStore::keep(std::string_view first, std::string_view second
 }
 
 void LineStore::setLastBody(std::string_view body) {
-    // Room of half the text on either side lasts for many steps before the text is moved.
-    const std::size_t room = body.size() / 2 + kShortLineBytes;
+    // An eighth of the text on either side lasts for many steps before the text is moved,
+    // and keeps it small enough to stay in the cache with the engine's own.
+    const std::size_t room = body.size() / 8 + 4 * kShortLineBytes;
     std::string fresh(body.size() + 2 * room, '\0');
     body.copy(fresh.data() + room, body.size());
     last_.swap(fresh);
