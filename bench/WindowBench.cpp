@@ -208,7 +208,12 @@ public:
         repaintLists();
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
-    void type(const std::string& text) { field_.assignText(platform::FromUtf8(text)); }
+    /// Types `text` into the field and lets the window paint it, as a user would see it
+    /// before pressing Enter.
+    void type(const std::string& text) {
+        field_.assignText(platform::FromUtf8(text));
+        QApplication::processEvents();
+    }
     void pressEnter() {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(&field_, &enter);
