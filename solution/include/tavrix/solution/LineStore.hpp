@@ -26,7 +26,7 @@ namespace tavrix::solution {
 
 /// At most this many lines lie between two whole copies of a long line. With thousands of
 /// long lines the whole copies take about 1/kCheckpointSpacing of their bytes.
-inline constexpr std::size_t kCheckpointSpacing = 64;
+inline constexpr std::size_t kCheckpointSpacing = 128;
 
 /// A line whose text after its label has at most this many bytes is kept whole, changes or
 /// not: an action line, a short remainder.
