@@ -7,10 +7,11 @@
 // Each line is split into its label (up to its first ")", as in " 12)") and the rest. The
 // label is kept whole; the rest is kept as the bytes it changed against the line before it:
 // where the change starts, what it took away and what it put in, so that the store can walk
-// from one line to the next in either direction. Every kCheckpointSpacing lines, and for
-// every short line, the rest is also kept whole, so that reaching any line costs at most half
-// that many steps from a whole copy. Appending a line compares it with the one before, from
-// both ends: about what writing the line cost.
+// from one line to the next in either direction. Every kCheckpointSpacing lines, for every
+// short line and for a line that changed as much as its length, the rest is also kept whole,
+// so that reaching any line costs at most half that many steps from a whole copy. Appending a
+// line compares it with the one before, from both ends: one pass over the line, while the
+// engine may have paid only for the change.
 //
 // A line is made when it is read. The store keeps the last line it made, and reading the same
 // line or one near it starts from there, so that a view painting consecutive rows pays one
