@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tavrix-calc --json against cat, on the expression families at the field's limit.
+// tavrix-calc against cat, on the expression families at the field's limit: in human mode
+// (the solution as text, the default) and with --json.
 //
 // Each run writes its output to a file in a tmpfs folder (/dev/shm), so that no disk shapes
 // the figures; the floor is cat copying that file to a second file in the same folder. Each
@@ -131,11 +132,13 @@ StepCountExpression OneThirdSum(std::size_t maxLength) {
     return expression;
 }
 
-/// What the object's end must hold for the run to count: its ending and either the answer
-/// line or, for the 1/3 sum, the label of the last action.
+/// How a run is asked for, and what its output's end must hold for it to count: for --json,
+/// the object's ending and either the answer line or, for the 1/3 sum, the label of the last
+/// action; in human mode, the answer line or the label of the last remainder.
 struct FinishedRun {
     std::string text;
     std::string tailMark;
+    bool json = true;
 };
 
 void CliAgainstCat(benchmark::State& state, const FinishedRun& run) {
@@ -144,9 +147,11 @@ void CliAgainstCat(benchmark::State& state, const FinishedRun& run) {
         state.SkipWithError("no folder could be made in /dev/shm");
         return;
     }
-    const std::filesystem::path calcOutput = folder.path() / "calc.json";
-    const std::filesystem::path catOutput = folder.path() / "cat.json";
-    const std::vector<std::string> calc = {TAVRIX_CALC_PROGRAM, "--json", run.text};
+    const std::filesystem::path calcOutput = folder.path() / "calc.out";
+    const std::filesystem::path catOutput = folder.path() / "cat.out";
+    const std::vector<std::string> calc =
+        run.json ? std::vector<std::string>{TAVRIX_CALC_PROGRAM, "--json", run.text}
+                 : std::vector<std::string>{TAVRIX_CALC_PROGRAM, run.text};
     const std::vector<std::string> cat = {"cat", calcOutput.string()};
 
     for (auto _ : state) {
@@ -197,6 +202,10 @@ FinishedRun Answered(const BenchExpression& expression) {
             R"("ending":"answer","answer_line":")" + expression.answerLine + R"(","caret":null})"};
 }
 
+FinishedRun AnsweredInText(const BenchExpression& expression) {
+    return {expression.text, "\n" + expression.answerLine + "\n", false};
+}
+
 void LongSumCli(benchmark::State& state) {
     CliAgainstCat(state, Answered(LongSum(Length(state))));
 }
@@ -215,6 +224,24 @@ void OneThirdSumCli(benchmark::State& state) {
     CliAgainstCat(state, {expression.text, lastAction});
 }
 
+void LongSumHuman(benchmark::State& state) {
+    CliAgainstCat(state, AnsweredInText(LongSum(Length(state))));
+}
+void LongProductHuman(benchmark::State& state) {
+    CliAgainstCat(state, AnsweredInText(LongProduct(Length(state))));
+}
+void DeepBracketsHuman(benchmark::State& state) {
+    CliAgainstCat(state, AnsweredInText(DeepBrackets(Length(state))));
+}
+void MixedPrecedenceHuman(benchmark::State& state) {
+    CliAgainstCat(state, AnsweredInText(MixedPrecedence(Length(state))));
+}
+void OneThirdSumHuman(benchmark::State& state) {
+    const StepCountExpression expression = OneThirdSum(Length(state));
+    const std::string lastRemainder = "\n " + std::to_string(expression.steps) + ") ";
+    CliAgainstCat(state, {expression.text, lastRemainder, false});
+}
+
 // The field's limit, where the goals stand, and a short length for a quick check that the
 // benchmark still runs.
 void Lengths(benchmark::internal::Benchmark* b) {
@@ -226,6 +253,11 @@ BENCHMARK(LongProductCli)->Apply(Lengths);
 BENCHMARK(DeepBracketsCli)->Apply(Lengths);
 BENCHMARK(MixedPrecedenceCli)->Apply(Lengths);
 BENCHMARK(OneThirdSumCli)->Apply(Lengths);
+BENCHMARK(LongSumHuman)->Apply(Lengths);
+BENCHMARK(LongProductHuman)->Apply(Lengths);
+BENCHMARK(DeepBracketsHuman)->Apply(Lengths);
+BENCHMARK(MixedPrecedenceHuman)->Apply(Lengths);
+BENCHMARK(OneThirdSumHuman)->Apply(Lengths);
 
 } // namespace
 } // namespace tavrix::bench

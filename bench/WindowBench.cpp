@@ -1,7 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's speed on the longest runs: Tavrix's window from Enter until both step
-// lists have repainted, against a floor that does the least any window could do with the same
-// run. The goal is at most 1.3 times the floor.
+// The main window on the longest runs, the five families of Expressions.hpp at the field's
+// limit of 32,767 characters.
+//
+// Speed against a floor window (*Window): Tavrix's window from Enter until both step lists
+// have repainted, against a floor that does the least any window could do with the same run.
+// The goal is at most 1.3 times the floor.
+//
+// Speed against the engine (*Run): the same, against the engine's own run with a sink that
+// does nothing with the lines. The goal is at most 2 times the engine.
+//
+// Memory (*Memory): each family in a fresh process (the benchmark runs itself again with
+// --window-memory-child=N), with the window shown and the text typed: the peak resident set
+// from Enter until both lists have painted (/proc/self/clear_refs is written 5 right before
+// Enter, which starts VmHWM afresh) less the resident set before Enter, as a share of the
+// bytes of the run's lines (ratio; goal: at most 0.05).
+//
+// Moving through the 16,383-row lists of 1/3+1/3+… (Move*): End, PageDown from the middle,
+// the scroll bar dragged from the top to the middle, and a row's tooltip from QEvent::ToolTip
+// until its tip has painted, each until both lists have repainted; the median of each
+// (goal: at most 16 ms).
 //
 // The floor is a QMainWindow with the same geometry and fonts: it calls the same Calculate
 // on the same text, moves the lines into two plain list models over std::vector, with uniform
@@ -18,13 +35,20 @@
 
 #include <QAbstractListModel>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMainWindow>
+#include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
+#include <array>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tavrix/engine/Alphabet.hpp>
@@ -38,6 +62,7 @@
 #include <tavrix/ui/StepListModel.hpp>
 #include <tavrix/ui/StepListView.hpp>
 #include <tavrix/ui/WindowLayout.hpp>
+#include <unistd.h>
 #include <vector>
 
 namespace tavrix::bench {
@@ -45,15 +70,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// 1/3+1/3+…, as long as the field allows: every division first, then the additions, over
-// a remainder that first grows (each 1/3 becomes 0,3333333) and then shrinks.
-std::string OneThirds(std::size_t maxLength) {
-    std::string text = "1/3";
-    while (text.size() + 4 <= maxLength) {
-        text += "+1/3";
-    }
-    return text;
-}
+using Family = BenchExpression (*)(std::size_t);
+
+/// The families, in the order --window-memory-child numbers them.
+constexpr std::array<Family, 5> kFamilies = {LongSum, LongProduct, DeepBrackets, MixedPrecedence,
+                                             OneThirds};
 
 // ---- The floor ---------------------------------------------------------------------------
 
@@ -181,13 +202,21 @@ public:
 
     /// One run, from Enter until both lists have repainted; returns its seconds.
     double run(const std::string& text) {
-        field_.assignText(platform::FromUtf8(text)); // untimed: the text is typed beforehand
+        type(text); // untimed: the text is typed beforehand
         const Clock::time_point start = Clock::now();
+        pressEnter();
+        repaintLists();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    /// Types `text` into the field and lets the window paint it, as a user would see it
+    /// before pressing Enter.
+    void type(const std::string& text) {
+        field_.assignText(platform::FromUtf8(text));
+        QApplication::processEvents();
+    }
+    void pressEnter() {
         QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(&field_, &enter);
-        actionList_.repaint();
-        remainderList_.repaint();
-        return std::chrono::duration<double>(Clock::now() - start).count();
     }
     void dropLines() {
         model(actionList_).clear();
@@ -197,6 +226,12 @@ public:
         return window_.findChild<QLabel*>(QStringLiteral("Otvet"))->text();
     }
     int rows() const { return actionList_.model()->rowCount(); }
+    ui::StepListView& actionList() { return actionList_; }
+    ui::StepListView& remainderList() { return remainderList_; }
+    void repaintLists() {
+        actionList_.repaint();
+        remainderList_.repaint();
+    }
 
 private:
     static ui::StepListModel& model(ui::StepListView& list) {
@@ -286,12 +321,308 @@ void LongSumWindow(benchmark::State& state) {
 }
 
 void OneThirdsWindow(benchmark::State& state) {
-    CompareWindows(state, OneThirds(engine::kMaxExpressionLength), "Ответ: ");
+    const BenchExpression thirds = OneThirds(engine::kMaxExpressionLength);
+    CompareWindows(state, thirds.text, thirds.answerLine);
 }
 
 // At least 15 runs of each window; more only make the medians steadier.
 BENCHMARK(LongSumWindow)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 BENCHMARK(OneThirdsWindow)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
+
+// ---- Against the engine's own run ----------------------------------------------------------
+
+class NoSink final : public engine::LineSink {
+public:
+    void listsEmptied() override {}
+    void action(std::string_view /*line*/) override {}
+    void remainder(std::string_view /*line*/) override {}
+    void finished(const engine::RunEnd& end) override { answerLine = end.answerLine; }
+
+    std::string answerLine;
+};
+
+/// The engine alone on `text`; returns its seconds, and its answer line in `answerLine`.
+double EngineRun(const std::string& text, std::string& answerLine) {
+    const Clock::time_point start = Clock::now();
+    NoSink sink;
+    engine::Calculate(text, sink);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    answerLine = std::move(sink.answerLine);
+    return seconds;
+}
+
+void CompareWithEngine(benchmark::State& state, Family family) {
+    const BenchExpression expression = family(engine::kMaxExpressionLength);
+    TavrixWindow& window = shownWindows->tavrix;
+    std::string answerLine;
+    EngineRun(expression.text, answerLine);
+    window.run(expression.text);
+    window.dropLines();
+    if (answerLine != expression.answerLine) {
+        state.SkipWithError(("the engine answered " + answerLine).c_str());
+        return;
+    }
+    std::vector<double> engineSeconds;
+    std::vector<double> tavrixSeconds;
+    bool engineFirst = true;
+    for (auto _ : state) {
+        if (engineFirst) {
+            engineSeconds.push_back(EngineRun(expression.text, answerLine));
+        }
+        tavrixSeconds.push_back(window.run(expression.text));
+        if (!engineFirst) {
+            engineSeconds.push_back(EngineRun(expression.text, answerLine));
+        }
+        engineFirst = !engineFirst;
+        state.SetIterationTime(tavrixSeconds.back());
+        state.PauseTiming();
+        const bool same = platform::ToUtf8(window.answerLine()) == expression.answerLine;
+        window.dropLines();
+        state.ResumeTiming();
+        if (!same) {
+            state.SkipWithError("Tavrix's window shows another answer than the engine");
+            return;
+        }
+    }
+    const double engineMedian = Median(engineSeconds);
+    const double tavrixMedian = Median(tavrixSeconds);
+    state.counters["engine_ms"] = engineMedian * 1000;
+    state.counters["tavrix_ms"] = tavrixMedian * 1000;
+    state.counters["ratio"] = tavrixMedian / engineMedian;
+}
+
+void LongSumRun(benchmark::State& state) {
+    CompareWithEngine(state, LongSum);
+}
+void LongProductRun(benchmark::State& state) {
+    CompareWithEngine(state, LongProduct);
+}
+void DeepBracketsRun(benchmark::State& state) {
+    CompareWithEngine(state, DeepBrackets);
+}
+void MixedPrecedenceRun(benchmark::State& state) {
+    CompareWithEngine(state, MixedPrecedence);
+}
+void OneThirdsRun(benchmark::State& state) {
+    CompareWithEngine(state, OneThirds);
+}
+
+BENCHMARK(LongSumRun)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongProductRun)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeepBracketsRun)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(MixedPrecedenceRun)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneThirdsRun)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+// ---- Memory, one fresh process per family --------------------------------------------------
+
+constexpr std::string_view kMemoryChildOption = "--window-memory-child=";
+
+/// A field of /proc/self/status in bytes ("VmRSS", "VmHWM"), or 0 when it cannot be read.
+std::size_t StatusBytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':') {
+            return std::stoull(line.substr(field.size() + 1)) * 1024; // given in kB
+        }
+    }
+    return 0;
+}
+
+class LineBytes final : public engine::LineSink {
+public:
+    void listsEmptied() override {}
+    void action(std::string_view line) override { bytes += line.size(); }
+    void remainder(std::string_view line) override { bytes += line.size(); }
+    void finished(const engine::RunEnd& /*end*/) override {}
+
+    std::size_t bytes = 0;
+};
+
+/// The child's work: prints the resident set before Enter, the peak after it and the bytes of
+/// the run's lines.
+int MeasureWindowMemory(std::size_t family) {
+    const BenchExpression expression = kFamilies.at(family)(engine::kMaxExpressionLength);
+    TavrixWindow window;
+    window.widget().show();
+    QApplication::processEvents();
+    window.type(expression.text);
+    QApplication::processEvents();
+    const std::size_t before = StatusBytes("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    window.pressEnter();
+    window.repaintLists();
+    QApplication::processEvents();
+    const std::size_t peak = StatusBytes("VmHWM");
+    if (platform::ToUtf8(window.answerLine()) != expression.answerLine) {
+        return 1;
+    }
+    LineBytes lines;
+    engine::Calculate(expression.text, lines);
+    std::printf("%zu %zu %zu\n", before, peak, lines.bytes);
+    return 0;
+}
+
+void WindowMemory(benchmark::State& state, std::size_t family) {
+    std::array<char, 4096> self{};
+    const ssize_t length = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    if (length <= 0) {
+        state.SkipWithError("the benchmark cannot find itself");
+        return;
+    }
+    const std::string command = std::string(self.data(), static_cast<std::size_t>(length)) + " " +
+                                std::string(kMemoryChildOption) + std::to_string(family);
+    for (auto _ : state) {
+        FILE* child = popen(command.c_str(), "r");
+        std::size_t before = 0;
+        std::size_t peak = 0;
+        std::size_t lineBytes = 0;
+        const int read = child ? std::fscanf(child, "%zu %zu %zu", &before, &peak, &lineBytes) : 0;
+        const int status = child ? pclose(child) : -1;
+        if (read != 3 || status != 0 || lineBytes == 0) {
+            state.SkipWithError("the measuring process failed");
+            return;
+        }
+        const double grown = peak > before ? static_cast<double>(peak - before) : 0.0;
+        state.counters["grown_mb"] = grown / (1024.0 * 1024.0);
+        state.counters["lines_mb"] = static_cast<double>(lineBytes) / (1024.0 * 1024.0);
+        state.counters["ratio"] = grown / static_cast<double>(lineBytes);
+    }
+}
+
+void LongSumMemory(benchmark::State& state) {
+    WindowMemory(state, 0);
+}
+void LongProductMemory(benchmark::State& state) {
+    WindowMemory(state, 1);
+}
+void DeepBracketsMemory(benchmark::State& state) {
+    WindowMemory(state, 2);
+}
+void MixedPrecedenceMemory(benchmark::State& state) {
+    WindowMemory(state, 3);
+}
+void OneThirdsMemory(benchmark::State& state) {
+    WindowMemory(state, 4);
+}
+
+BENCHMARK(LongSumMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LongProductMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeepBracketsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(MixedPrecedenceMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OneThirdsMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- Moving through the lists --------------------------------------------------------------
+
+/// The shown window with the run of 1/3+1/3+… in its lists.
+TavrixWindow& WindowWithThirds() {
+    TavrixWindow& window = shownWindows->tavrix;
+    const BenchExpression thirds = OneThirds(engine::kMaxExpressionLength);
+    if (platform::ToUtf8(window.answerLine()) != thirds.answerLine || window.rows() == 0) {
+        window.dropLines();
+        window.run(thirds.text);
+    }
+    return window;
+}
+
+void SendKey(QWidget& list, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&list, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(&list, &release);
+}
+
+void SelectRow(ui::StepListView& list, int row) {
+    const QModelIndex index = list.model()->index(row, 0);
+    list.setCurrentIndex(index);
+    list.scrollTo(index);
+}
+
+/// Times `move` after `prepare` (untimed), both on the window holding 1/3+…, each followed by
+/// the repaint of both lists.
+void TimeMove(benchmark::State& state, const std::function<void(TavrixWindow&)>& prepare,
+              const std::function<void(TavrixWindow&)>& move) {
+    TavrixWindow& window = WindowWithThirds();
+    if (window.rows() != 16383) {
+        state.SkipWithError("the lists do not hold the 16,383 steps of 1/3+…");
+        return;
+    }
+    std::vector<double> seconds;
+    for (auto _ : state) {
+        prepare(window);
+        window.repaintLists();
+        QApplication::processEvents();
+        const Clock::time_point start = Clock::now();
+        move(window);
+        window.repaintLists();
+        seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        state.SetIterationTime(seconds.back());
+    }
+    state.counters["median_ms"] = Median(seconds) * 1000;
+}
+
+void MoveEnd(benchmark::State& state) {
+    TimeMove(
+        state, [](TavrixWindow& w) { SelectRow(w.remainderList(), 0); },
+        [](TavrixWindow& w) { SendKey(w.remainderList(), Qt::Key_End); });
+}
+
+void MovePageDown(benchmark::State& state) {
+    TimeMove(
+        state, [](TavrixWindow& w) { SelectRow(w.remainderList(), 8000); },
+        [](TavrixWindow& w) { SendKey(w.remainderList(), Qt::Key_PageDown); });
+}
+
+void MoveDragToMiddle(benchmark::State& state) {
+    TimeMove(
+        state, [](TavrixWindow& w) { w.remainderList().verticalScrollBar()->setValue(0); },
+        [](TavrixWindow& w) {
+            QScrollBar& bar = *w.remainderList().verticalScrollBar();
+            bar.setSliderDown(true);
+            bar.setSliderPosition((bar.minimum() + bar.maximum()) / 2);
+            bar.setSliderDown(false);
+        });
+}
+
+QWidget* ShownToolTip() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void MoveToolTip(benchmark::State& state) {
+    bool shown = true;
+    TimeMove(
+        state,
+        [](TavrixWindow& w) {
+            QToolTip::hideText();
+            QApplication::processEvents();
+            w.remainderList().verticalScrollBar()->setValue(8000);
+        },
+        [&shown](TavrixWindow& w) {
+            QWidget& viewport = *w.remainderList().viewport();
+            const QPoint at = viewport.rect().center();
+            QHelpEvent help(QEvent::ToolTip, at, viewport.mapToGlobal(at));
+            QApplication::sendEvent(&viewport, &help);
+            QWidget* tip = ShownToolTip();
+            shown = shown && tip != nullptr;
+            if (tip != nullptr) {
+                tip->repaint();
+            }
+        });
+    QToolTip::hideText();
+    if (!shown) {
+        state.SkipWithError("no tooltip was shown");
+    }
+}
+
+BENCHMARK(MoveEnd)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(MovePageDown)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveDragToMiddle)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveToolTip)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tavrix::bench
@@ -301,6 +632,11 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     const QApplication application(argc, argv);
+    if (argc == 2 && std::string_view(argv[1]).starts_with(tavrix::bench::kMemoryChildOption)) {
+        const std::string_view family =
+            std::string_view(argv[1]).substr(tavrix::bench::kMemoryChildOption.size());
+        return tavrix::bench::MeasureWindowMemory(std::stoul(std::string(family)));
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

@@ -21,6 +21,8 @@
 #include <tavrix/engine/Calculate.hpp>
 #include <tavrix/engine/LineSink.hpp>
 #include <tavrix/engine/Texts.hpp>
+#include <tavrix/solution/LineStore.hpp>
+#include <vector>
 
 namespace {
 
@@ -194,10 +196,65 @@ std::uint64_t CheckedRun(std::string_view input) {
     return sink.digest();
 }
 
+// ---- The line store ------------------------------------------------------------------------
+
+/// A line's length and hash, all that is kept of it beside the store.
+struct LineFingerprint {
+    std::size_t size = 0;
+    std::size_t hash = 0;
+    friend bool operator==(const LineFingerprint&, const LineFingerprint&) = default;
+};
+
+LineFingerprint FingerprintOf(std::string_view line) {
+    return {line.size(), std::hash<std::string_view>{}(line)};
+}
+
+/// Keeps each list's lines in a LineStore, with whole copies far apart, and a fingerprint of
+/// each line as the engine made it.
+class StoringSink final : public tavrix::engine::LineSink {
+public:
+    void listsEmptied() override {}
+    void action(std::string_view line) override { keep(actions, line); }
+    void remainder(std::string_view line) override { keep(remainders, line); }
+    void finished(const RunEnd& /*end*/) override {}
+
+    struct List {
+        tavrix::solution::LineStore store{3};
+        std::vector<LineFingerprint> made;
+    };
+    List actions;
+    List remainders;
+
+private:
+    static void keep(List& list, std::string_view line) {
+        list.store.append(line);
+        list.made.push_back(FingerprintOf(line));
+    }
+};
+
+/// Every line comes back from the store as the engine made it, read backwards from the last
+/// line and then forwards from the first.
+void CheckStoredLines(std::string_view input) {
+    StoringSink sink;
+    tavrix::engine::Calculate(input, sink);
+    for (const StoringSink::List* list : {&sink.actions, &sink.remainders}) {
+        Require(list->store.size() == list->made.size(), "the store keeps every line");
+        for (std::size_t i = list->made.size(); i-- > 0;) {
+            Require(FingerprintOf(list->store.line(i)) == list->made[i],
+                    "a stored line read backwards is the line made");
+        }
+        for (std::size_t i = 0; i < list->made.size(); ++i) {
+            Require(FingerprintOf(list->store.line(i)) == list->made[i],
+                    "a stored line read forwards is the line made");
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     Require(CheckedRun(input) == CheckedRun(input), "a second run gives the same run");
+    CheckStoredLines(input);
     return 0;
 }

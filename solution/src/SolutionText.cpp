@@ -52,12 +52,9 @@ private:
     bool cut_ = false;
 };
 
-void WriteLines(BoundedText& target, std::span<const std::string> lines) {
-    for (const std::string& line : lines) {
-        if (target.cut()) {
-            return;
-        }
-        target.line(line, {});
+void WriteLines(BoundedText& target, const LineStore& lines) {
+    for (std::size_t i = 0; i < lines.size() && !target.cut(); ++i) {
+        target.line(lines.line(i), {});
     }
 }
 
@@ -71,6 +68,18 @@ std::string SolutionText(const HeldRun& run) {
     WriteLines(target, run.remainders);
     WriteEnd(target, run.remainders.size(), run.answerLine);
     return target.take();
+}
+
+std::string SolutionText(std::string_view expression, const engine::CalcRun& run) {
+    LineStore actions;
+    LineStore remainders;
+    for (const std::string& line : run.actions) {
+        actions.append(line);
+    }
+    for (const std::string& line : run.remainders) {
+        remainders.append(line);
+    }
+    return SolutionText({expression, actions, remainders, run.answerLine});
 }
 
 } // namespace tavrix::solution

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Layout.hpp"
 
-#include <algorithm>
 #include <ostream>
 #include <tavrix/solution/SolutionWriter.hpp>
 
 namespace tavrix::solution {
 namespace {
-
-constexpr std::size_t kHoldingBlockBytes = std::size_t{1} << 20;
 
 class StreamTarget final : public LineTarget {
 public:
@@ -38,26 +35,19 @@ void SolutionWriter::action(std::string_view line) {
 }
 
 void SolutionWriter::remainder(std::string_view line) {
-    const std::size_t size = line.size() + 1;
-    if (heldRemainders_.empty() ||
-        heldRemainders_.back().capacity() - heldRemainders_.back().size() < size) {
-        heldRemainders_.emplace_back().reserve(std::max(size, kHoldingBlockBytes));
-    }
-    heldRemainders_.back() += line;
-    heldRemainders_.back() += '\n';
-    ++remainderCount_;
+    heldRemainders_.append(line);
 }
 
 void SolutionWriter::finished(const engine::RunEnd& end) {
     writeHeadOnce();
     StreamTarget target(out_);
     WriteRemaindersHeading(target, actionCount_);
-    for (std::string& block : heldRemainders_) {
-        out_.write(block.data(), static_cast<std::streamsize>(block.size()));
-        std::string().swap(block);
+    for (std::size_t i = 0; i < heldRemainders_.size(); ++i) {
+        target.line(heldRemainders_.line(i), {});
     }
+    const std::size_t remainderCount = heldRemainders_.size();
     heldRemainders_.clear();
-    WriteEnd(target, remainderCount_, end.answerLine);
+    WriteEnd(target, remainderCount, end.answerLine);
 }
 
 // The head waits for the first line, so that a caller that shows a failed check its own way

@@ -75,8 +75,7 @@ std::string HumanReportOf(const std::string& expression, const engine::CalcRun& 
     if (run.ending == engine::Ending::Check) {
         return run.answerLine + "\n" + CaretMarker(expression, static_cast<std::size_t>(run.caret));
     }
-    std::string report =
-        solution::SolutionText({expression, run.actions, run.remainders, run.answerLine});
+    std::string report = solution::SolutionText(expression, run);
     if (run.ending == engine::Ending::Internal) {
         report += engine::InternalErrorText(product::kContactAddress) + "\n";
     }

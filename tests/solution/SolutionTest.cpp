@@ -33,8 +33,18 @@ std::string Written(const Lines& lines) {
     return out.str();
 }
 
+LineStore Stored(const std::vector<std::string>& lines) {
+    LineStore store;
+    for (const std::string& line : lines) {
+        store.append(line);
+    }
+    return store;
+}
+
 std::string Built(const Lines& lines) {
-    return SolutionText({lines.expression, lines.actions, lines.remainders, lines.answerLine});
+    const LineStore actions = Stored(lines.actions);
+    const LineStore remainders = Stored(lines.remainders);
+    return SolutionText({lines.expression, actions, remainders, lines.answerLine});
 }
 
 TEST(Solution, LaysOutTheExpressionBothListsAndTheAnswer) {

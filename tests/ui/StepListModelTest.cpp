@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The step list model: lines stored during a run stay unseen until they are published as one
 // insertion after the lines already there, a reset empties it, and the view is given a long
-// line's two ends to elide, while the whole line stays the line's data.
+// line's two ends to elide, while the whole line stays the line's data, made again from the
+// lines' changes whichever row is asked for.
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <random>
+#include <tavrix/engine/Calculate.hpp>
 #include <tavrix/support/QtPrinters.hpp>
 #include <tavrix/ui/StepListModel.hpp>
 
@@ -78,6 +81,35 @@ TEST(StepListModel, GivesTheViewALongLinesEndsButKeepsItWhole) {
     EXPECT_TRUE(shown.endsWith(Q(u"777+2")));
     EXPECT_EQ(model.data(model.index(0), StepListModel::kLineRole).toString(),
               QString::fromStdString(remainder));
+}
+
+TEST(StepListModel, GivesEveryRowOfALongRunInAnyOrder) {
+    std::string sum = "1/3";
+    while (sum.size() < 4000) {
+        sum += "+1/3";
+    }
+    const engine::CalcRun run = engine::Calculate(sum);
+    StepListModel model;
+    Fill(model, run.remainders);
+    ASSERT_EQ(model.rowCount(), static_cast<int>(run.remainders.size()));
+
+    // The way a view reads: the last rows, a page in the middle, the first row, and jumps.
+    std::vector<int> rows = {model.rowCount() - 1, model.rowCount() - 2};
+    for (int row = model.rowCount() / 2; row < model.rowCount() / 2 + 20; ++row) {
+        rows.push_back(row);
+    }
+    rows.push_back(0);
+    std::mt19937 random(7);
+    for (int i = 0; i < 50; ++i) {
+        rows.push_back(std::uniform_int_distribution<int>(0, model.rowCount() - 1)(random));
+    }
+    for (const int row : rows) {
+        const std::string& line = run.remainders[static_cast<std::size_t>(row)];
+        ASSERT_EQ(model.data(model.index(row), StepListModel::kLineRole).toString(),
+                  QString::fromStdString(line))
+            << "row " << row;
+        ASSERT_EQ(model.data(model.index(row)).toString(), ElisionText(line)) << "row " << row;
+    }
 }
 
 TEST(ElisionText, KeepsLinesUpToBothEdgesWhole) {

@@ -18,8 +18,7 @@ namespace {
 /// The solution of `expression` as the engine runs it and the solution library lays it out.
 QString SolutionOf(std::string_view expression) {
     const tavrix::engine::CalcRun run = tavrix::engine::Calculate(expression);
-    return tavrix::platform::FromUtf8(
-        tavrix::solution::SolutionText({expression, run.actions, run.remainders, run.answerLine}));
+    return tavrix::platform::FromUtf8(tavrix::solution::SolutionText(expression, run));
 }
 
 } // namespace

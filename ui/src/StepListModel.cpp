@@ -20,18 +20,13 @@ int StepListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant StepListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) {
+    if (!index.isValid() || index.row() >= rowCount() ||
+        (role != Qt::DisplayRole && role != kLineRole)) {
         return {};
     }
-    const std::string& line = lines_[static_cast<std::size_t>(index.row())];
-    switch (role) {
-    case Qt::DisplayRole:
-        return ElisionText(line);
-    case kLineRole:
-        return platform::FromUtf8(line);
-    default:
-        return {};
-    }
+    // The view asks for many roles of a row; only these two make its line.
+    const std::string_view line = lines_.line(static_cast<std::size_t>(index.row()));
+    return role == Qt::DisplayRole ? ElisionText(line) : platform::FromUtf8(line);
 }
 
 void StepListModel::publish() {
@@ -46,7 +41,6 @@ void StepListModel::publish() {
 void StepListModel::clear() {
     beginResetModel();
     lines_.clear();
-    lines_.shrink_to_fit();
     published_ = 0;
     endResetModel();
 }

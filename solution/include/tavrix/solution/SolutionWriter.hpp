@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A solution written to a stream while the engine runs: the action lines go out as they
-// come, the remainder lines are held until the action list is complete, and the answer line
-// closes the text. Nothing else of the run is kept, and no whole-text string is built.
+// come, the remainder lines are held as their changes until the action list is complete, and
+// the answer line closes the text. Nothing else of the run is kept, and no whole-text string
+// is built.
 
 #include <iosfwd>
 #include <string>
 #include <string_view>
 #include <tavrix/engine/LineSink.hpp>
-#include <vector>
+#include <tavrix/solution/LineStore.hpp>
 
 namespace tavrix::solution {
 
@@ -29,12 +30,10 @@ private:
 
     std::ostream& out_;
     std::string expression_;
-    /// The remainder lines, each with its "\n", in the order they came, in blocks of about
-    /// a megabyte: a long run holds some hundreds of megabytes here, which one growing
-    /// string would copy at every doubling and briefly hold twice.
-    std::vector<std::string> heldRemainders_;
+    /// The remainder lines, read once, from the first on: no whole copies are needed to
+    /// reach any of them, so a long run holds little more than its changes.
+    LineStore heldRemainders_{0};
     std::size_t actionCount_ = 0;
-    std::size_t remainderCount_ = 0;
     bool headWritten_ = false;
 };
 

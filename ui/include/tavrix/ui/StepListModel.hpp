@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of one step list (the actions or the remainders) as a list model. The engine's
-// lines are kept as they come, in UTF-8; a line becomes a QString only when the view asks
-// for it, so a run of thousands of lines up to the field's length appears at once.
+// lines are kept in UTF-8 as their changes (solution::LineStore); a line is made, and becomes
+// a QString, only when the view asks for it, so a run of thousands of lines up to the field's
+// length appears at once and takes a small part of the memory its lines would.
 //
 // A run hands its lines over one at a time, and storing one does nothing else: the views
 // hear of the new rows once, when the run publishes them.
@@ -14,9 +15,8 @@
 
 #include <QAbstractListModel>
 #include <QString>
-#include <string>
 #include <string_view>
-#include <vector>
+#include <tavrix/solution/LineStore.hpp>
 
 namespace tavrix::ui {
 
@@ -41,17 +41,17 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     /// Keeps one more line after the others, unseen until publish().
-    void store(std::string_view line) { lines_.emplace_back(line); }
+    void store(std::string_view line) { lines_.append(line); }
     /// Shows the lines stored since the last publish as one insertion.
     void publish();
     /// Empties the list, the lines not yet published too.
     void clear();
 
     /// Every line stored, in order.
-    const std::vector<std::string>& lines() const { return lines_; }
+    const solution::LineStore& lines() const { return lines_; }
 
 private:
-    std::vector<std::string> lines_;
+    solution::LineStore lines_;
     /// The rows the views know of: the lines up to the last publish().
     std::size_t published_ = 0;
 };
