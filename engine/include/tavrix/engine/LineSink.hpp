@@ -11,6 +11,7 @@
 //   finished(end)                  always, last
 // A line's text is valid during the call only.
 
+#include <cstddef>
 #include <string_view>
 
 namespace tavrix::engine {
@@ -32,6 +33,19 @@ struct RunEnd {
     int caret = 0;
     /// The expression as the run left it; for Ending::Answer, the answer itself.
     std::string_view finalText;
+};
+
+/// A run of characters of an expression: where it starts and how many characters it holds.
+struct TextSpan {
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+/// What one step changed: the characters of the text before the step that it took away, and
+/// the characters that stand in their place after it.
+struct StepChange {
+    TextSpan replaced;
+    TextSpan written;
 };
 
 class LineSink {
