@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QPoint>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/ui/StepListModel.hpp>
 
@@ -59,6 +60,17 @@ QVariant StepListModel::data(const QModelIndex& index, int role) const {
         return ElisionText(line);
     case kLineRole:
         return platform::FromUtf8(line);
+    case kWrittenRole:
+    case kNextReplacedRole: {
+        const std::size_t step =
+            static_cast<std::size_t>(index.row()) + (role == kWrittenRole ? 0 : 1);
+        if (step >= changes_.size() || step >= published_) {
+            return {};
+        }
+        const engine::TextSpan span =
+            role == kWrittenRole ? changes_[step].written : changes_[step].replaced;
+        return QPoint(static_cast<int>(span.start), static_cast<int>(span.length));
+    }
     default:
         return {};
     }
@@ -77,6 +89,8 @@ void StepListModel::clear() {
     beginResetModel();
     lines_.clear();
     lines_.shrink_to_fit();
+    changes_.clear();
+    changes_.shrink_to_fit();
     published_ = 0;
     endResetModel();
 }

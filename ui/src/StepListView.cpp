@@ -87,6 +87,17 @@ void StepListView::keyPressEvent(QKeyEvent* event) {
 
 void StepListView::keyboardSearch(const QString& /*search*/) {}
 
+int StepListView::chosenRow() const {
+    const bool selected = selectionModel() != nullptr && selectionModel()->hasSelection();
+    return selected ? currentIndex().row() : -1;
+}
+
+void StepListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListView::currentChanged(current, previous);
+    // The row above the chosen one shows what the chosen step replaces, so it repaints too.
+    viewport()->update();
+}
+
 void StepListView::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit enterReleased();

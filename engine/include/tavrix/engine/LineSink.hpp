@@ -57,6 +57,8 @@ public:
     virtual void action(std::string_view line) = 0;
     /// The same step's remainder line, with its leading blank (" 1) 2+12").
     virtual void remainder(std::string_view line) = 0;
+    /// What the same step changed; called right after remainder().
+    virtual void stepChanged(const StepChange& /*change*/) {}
     virtual void finished(const RunEnd& end) = 0;
 
 protected:

@@ -35,6 +35,9 @@ public:
     /// and rowSelected() is not raised.
     void followRow(int row);
 
+    /// The row of the chosen step: the current row while a line is selected, else -1.
+    int chosenRow() const;
+
     /// Nothing: a typed character goes to the field, not to a search through the lines.
     void keyboardSearch(const QString& search) override;
 
@@ -52,6 +55,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void showToolTip(const QHelpEvent& help);
