@@ -186,6 +186,7 @@ public:
     bool hasText() const override { return false; }
     QString text() const override { return {}; }
     void setText(const QString& /*text*/) override {}
+    void setTextAndHtml(const QString& /*text*/, const QString& /*html*/) override {}
 };
 
 class TavrixWindow {

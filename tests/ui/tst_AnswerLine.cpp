@@ -27,6 +27,9 @@ private slots:
     void selectableWithTheMouseWithoutTakingTheFocus();
     void contextMenuCopiesTheSelectionOrTheWholeLine();
     void contextMenuHasNothingToCopyFromAnEmptyLine();
+    void copyNumberTakesTheAnswerAlone_data();
+    void copyNumberTakesTheAnswerAlone();
+    void copyNumberIsOfferedOnlyForAnAnswer();
 };
 
 void AnswerLineTest::nameIsTheAnswerShown() {
@@ -62,7 +65,8 @@ void AnswerLineTest::contextMenuCopiesTheSelectionOrTheWholeLine() {
     form_->pressEnter();
 
     const MenuEntries offered = UseContextMenu(form_->answerLine(), QStringLiteral("к"));
-    QCOMPARE(offered, (MenuEntries{{QStringLiteral("&Копировать"), true}}));
+    QCOMPARE(offered, (MenuEntries{{QStringLiteral("&Копировать"), true},
+                                   {QStringLiteral("Копировать &число"), true}}));
     QCOMPARE(form_->clipboard.text(), QStringLiteral("Ответ: 14"));
 
     form_->answerLine().setSelection(7, 2);
@@ -73,6 +77,38 @@ void AnswerLineTest::contextMenuCopiesTheSelectionOrTheWholeLine() {
 void AnswerLineTest::contextMenuHasNothingToCopyFromAnEmptyLine() {
     const MenuEntries offered = UseContextMenu(form_->answerLine(), QStringLiteral("к"));
     QCOMPARE(offered, (MenuEntries{{QStringLiteral("&Копировать"), false}}));
+    QCOMPARE(form_->clipboard.writes, 0);
+}
+
+void AnswerLineTest::copyNumberTakesTheAnswerAlone_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("number");
+
+    QTest::newRow("whole") << "2+3*4"
+                           << "14";
+    QTest::newRow("negative with a comma") << "1-2,5"
+                                           << "-1,5";
+    QTest::newRow("exponent form") << "3/100000"
+                                   << "3E-05";
+}
+
+void AnswerLineTest::copyNumberTakesTheAnswerAlone() {
+    QFETCH(QString, expression);
+    QFETCH(QString, number);
+    form_->type(expression);
+    form_->pressEnter();
+    // A selection does not narrow the number: it is the answer's, not the selection's.
+    form_->answerLine().setSelection(0, 3);
+
+    UseContextMenu(form_->answerLine(), QStringLiteral("ч"));
+    QCOMPARE(form_->clipboard.text(), number);
+}
+
+void AnswerLineTest::copyNumberIsOfferedOnlyForAnAnswer() {
+    form_->type(QStringLiteral("1/0"));
+    form_->pressEnter();
+    const MenuEntries offered = UseContextMenu(form_->answerLine(), QStringLiteral("ч"));
+    QCOMPARE(offered, (MenuEntries{{QStringLiteral("&Копировать"), true}}));
     QCOMPARE(form_->clipboard.writes, 0);
 }
 

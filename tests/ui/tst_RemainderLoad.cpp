@@ -25,6 +25,9 @@ private slots:
     void loadIsRecordedAndUndone();
     void loadWithoutASelectedLineDoesNothing();
     void loadForgetsTheFieldsOwnBrackets();
+    void typingInAListGoesOnInTheField_data();
+    void typingInAListGoesOnInTheField();
+    void listKeysKeepTheirMeaningInTheList();
 
 private:
     void fill(const std::vector<std::string>& lines) const { fill("DirPr", lines); }
@@ -200,6 +203,71 @@ void RemainderLoadTest::loadForgetsTheFieldsOwnBrackets() {
     form_->expressionField().setCaret(2);
     form_->type(QStringLiteral(")"));
     QCOMPARE(form_->expressionField().text(), QStringLiteral("(5))"));
+}
+
+void RemainderLoadTest::typingInAListGoesOnInTheField_data() {
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("caret");
+
+    QTest::newRow("after a load") << "DirPr"
+                                  << "+1"
+                                  << "2+12+1" << 6;
+    QTest::newRow("auto pairs and type-over") << "DirPr"
+                                              << "*(3)"
+                                              << "2+12*(3)" << 8;
+    QTest::newRow("signs the field turns") << "DirPr"
+                                           << ".5="
+                                           << "2+12,5+" << 7;
+    QTest::newRow("a root letter") << "DirPr"
+                                   << "*k"
+                                   << "2+12*K()" << 7;
+    QTest::newRow("from the action list too") << "DirC"
+                                              << "-3"
+                                              << "2+12-3" << 6;
+}
+
+void RemainderLoadTest::typingInAListGoesOnInTheField() {
+    QFETCH(QString, listName);
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    QFETCH(int, caret);
+    fill("DirC", {" 1) 3*4= 12"});
+    fill({" 1) 2+12"});
+    form_->selectLine("DirPr", 0);
+    sendEnter(QEvent::KeyPress, false);
+    sendEnter(QEvent::KeyRelease, false);
+    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
+    // The caret was left elsewhere: what is typed in a list still goes to the end.
+    form_->expressionField().setCursorPosition(0);
+    const QByteArray name = listName.toLatin1();
+    form_->selectLine(name.constData(), 0);
+
+    // Each key goes where a person's would: to the widget that has the focus by then.
+    for (const QChar c : typed) {
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+    }
+
+    QCOMPARE(QApplication::focusWidget(), &form_->expressionField());
+    QCOMPARE(form_->expressionField().text(), field);
+    QCOMPARE(form_->expressionField().cursorPosition(), caret);
+}
+
+void RemainderLoadTest::listKeysKeepTheirMeaningInTheList() {
+    fill({" 1) 2+12", " 2) 14", " 3) x"});
+    form_->selectLine("DirPr", 0);
+    StepListView& list = form_->list("DirPr");
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    QCOMPARE(list.currentIndex().row(), 1);
+    // A letter that types nothing into an expression searches nothing either.
+    QTest::keyClicks(&list, QStringLiteral("x"));
+    QCOMPARE(list.currentIndex().row(), 1);
+    QTest::keyClick(&list, Qt::Key_End);
+    QCOMPARE(list.currentIndex().row(), 2);
+    QCOMPARE(QApplication::focusWidget(), &list);
+    QCOMPARE(form_->expressionField().text(), QString());
 }
 
 QTEST_MAIN(RemainderLoadTest)

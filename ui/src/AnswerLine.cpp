@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
+#include <tavrix/engine/Texts.hpp>
+#include <tavrix/platform/Utf8.hpp>
 #include <tavrix/ui/AnswerLine.hpp>
 
 namespace tavrix::ui {
@@ -26,6 +28,15 @@ void AnswerLine::showText(const QString& text) {
 
 QString AnswerLine::copiedText() const {
     return hasSelectedText() ? selectedText() : text();
+}
+
+std::optional<QString> AnswerLine::answerNumber() const {
+    static const QString kPrefix = platform::FromUtf8(engine::text::kAnswerPrefix);
+    const QString shown = text();
+    if (!shown.startsWith(kPrefix) || shown.size() == kPrefix.size()) {
+        return std::nullopt;
+    }
+    return shown.mid(kPrefix.size());
 }
 
 } // namespace tavrix::ui

@@ -53,6 +53,13 @@ void CopyCommands::showAnswerMenu(const QPoint& position) {
     copyAnswer->setEnabled(!copied.isEmpty());
     QObject::connect(copyAnswer, &QAction::triggered, &menu,
                      [this, &copied] { clipboard_.setText(copied); });
+    // The number alone, for pasting into another program's sum.
+    const std::optional<QString> number = answer.answerNumber();
+    if (number) {
+        QAction* copyNumber = menu.addAction(QStringLiteral("Копировать &число"));
+        QObject::connect(copyNumber, &QAction::triggered, &menu,
+                         [this, &number] { clipboard_.setText(*number); });
+    }
     menu.exec(answer.mapToGlobal(position));
 }
 

@@ -9,7 +9,7 @@
 // load takes it, so that it pastes back as it was.
 //
 // The lists' context menus offer "Копировать строку" (the same) and "Копировать решение";
-// the answer line's offers "Копировать".
+// the answer line's offers "Копировать", and "Копировать число" while it holds an answer.
 
 #include "ListedRun.hpp"
 

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <tavrix/platform/KeyRepeat.hpp>
 
 namespace tavrix::ui {
 
@@ -15,6 +16,9 @@ bool IsEnter(const QKeyEvent& key) {
 } // namespace
 
 EnterPressGate::EnterPressGate(QWidget& widget) : QObject(&widget) {
+    // Without it, a held Enter on a busy X display reads as many presses, whatever the gate
+    // does with the repeat flag.
+    platform::AskForDetectableKeyRepeat();
     widget.installEventFilter(this);
 }
 

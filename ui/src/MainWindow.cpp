@@ -127,9 +127,18 @@ void MainWindow::connectLists() {
     new EnterPressGate(*remainders);
     MirrorLists(*controls_.actionList, *remainders);
     CopyCommands* copying = copying_.get();
+    ExpressionField* field = controls_.expressionField;
     for (StepListView* list : {controls_.actionList, remainders}) {
         connect(list, &QWidget::customContextMenuRequested, this,
                 [copying, list](const QPoint& at) { copying->showListMenu(*list, at); });
+        // Typing goes on in the field, after its last character, as if typed there.
+        connect(list, &StepListView::typedForField, this, [field](const QKeyEvent& key) {
+            field->setFocus(Qt::OtherFocusReason);
+            field->end(false);
+            QKeyEvent typed(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(),
+                            static_cast<quint16>(key.count()));
+            QApplication::sendEvent(field, &typed);
+        });
     }
     connect(controls_.answerLine, &QWidget::customContextMenuRequested, this,
             [copying](const QPoint& at) { copying->showAnswerMenu(at); });

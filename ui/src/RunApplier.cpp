@@ -34,6 +34,10 @@ void RunApplier::remainder(std::string_view line) {
     targets_.remainders.store(line);
 }
 
+void RunApplier::stepChanged(const engine::StepChange& change) {
+    targets_.remainders.storeChange(change);
+}
+
 void RunApplier::finished(const engine::RunEnd& end) {
     targets_.actions.publish();
     targets_.remainders.publish();

@@ -1,13 +1,53 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StepLineDelegate.hpp"
 
+#include <QApplication>
 #include <QPainter>
+#include <tavrix/ui/Contrast.hpp>
+#include <tavrix/ui/MarkedRow.hpp>
+#include <tavrix/ui/StepListModel.hpp>
+#include <tavrix/ui/StepListView.hpp>
 
 namespace tavrix::ui {
 
+namespace {
+
+/// Where a remainder line's expression starts: after " k) ", and after the blank a root
+/// step's line has before its expression.
+qsizetype ExpressionStart(QStringView line) {
+    const qsizetype bracket = line.indexOf(u") ");
+    if (bracket < 0) {
+        return 0;
+    }
+    qsizetype start = bracket + 2;
+    if (start < line.size() && line[start] == u' ') {
+        ++start;
+    }
+    return start;
+}
+
+std::optional<CharacterRange> RangeOf(const QVariant& span, qsizetype offset) {
+    if (!span.isValid()) {
+        return std::nullopt;
+    }
+    const QPoint point = span.toPoint();
+    return CharacterRange{offset + point.x(), point.y()};
+}
+
+} // namespace
+
+QColor WrittenMarkColour(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const bool darkBase =
+        ContrastRatio(base, QColor(Qt::white)) > ContrastRatio(base, QColor(Qt::black));
+    return ReadableOn(base, darkBase ? QColor(0x8a, 0xb4, 0xf8) : QColor(0x1a, 0x4f, 0xa0));
+}
+
 void StepLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    QStyledItemDelegate::paint(painter, option, index);
+    if (!paintMarked(painter, option, index)) {
+        QStyledItemDelegate::paint(painter, option, index);
+    }
     if (!option.state.testFlag(QStyle::State_HasFocus)) {
         return;
     }
@@ -19,6 +59,62 @@ void StepLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+bool StepLineDelegate::paintMarked(QPainter* painter, const QStyleOptionViewItem& option,
+                                   const QModelIndex& index) const {
+    const QVariant written = index.data(StepListModel::kWrittenRole);
+    const auto* view = qobject_cast<const StepListView*>(option.widget);
+    const bool aboveChosen = view != nullptr && view->chosenRow() == index.row() + 1;
+    const QVariant replaced =
+        aboveChosen ? index.data(StepListModel::kNextReplacedRole) : QVariant();
+    if (!written.isValid() && !replaced.isValid()) {
+        return false;
+    }
+    const QString line = index.data(StepListModel::kLineRole).toString();
+    const qsizetype start = ExpressionStart(line);
+    const RowMarks marks{RangeOf(written, start), RangeOf(replaced, start)};
+
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    item.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    const QPalette::ColorGroup group =
+        option.state.testFlag(QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+    const QColor text =
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text);
+    const QColor writtenColour = selected ? text : WrittenMarkColour(option.palette);
+    const auto fontOf = [&option](unsigned pieceStyle) {
+        QFont font = option.font;
+        font.setBold((pieceStyle & kWrittenMark) != 0);
+        font.setUnderline((pieceStyle & kReplacedMark) != 0);
+        return font;
+    };
+    const auto width = [&fontOf](QStringView piece, unsigned pieceStyle) {
+        return QFontMetrics(fontOf(pieceStyle)).horizontalAdvance(piece.toString());
+    };
+
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
+    area.adjust(margin, 0, -margin, 0);
+    painter->save();
+    painter->setClipRect(area);
+    int x = area.left();
+    for (const RowPiece& piece : LayOutMarkedRow(line, start, marks, area.width(), width)) {
+        const QFont font = fontOf(piece.style);
+        painter->setFont(font);
+        painter->setPen((piece.style & kWrittenMark) != 0 ? writtenColour : text);
+        const int pieceWidth = QFontMetrics(font).horizontalAdvance(piece.text);
+        painter->drawText(QRect(x, area.top(), pieceWidth, area.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece.text);
+        x += pieceWidth;
+    }
+    painter->restore();
+    return true;
 }
 
 } // namespace tavrix::ui

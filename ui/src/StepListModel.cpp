@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QPoint>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/text/Utf8.hpp>
 #include <tavrix/ui/StepListModel.hpp>
@@ -20,13 +21,33 @@ int StepListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant StepListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() ||
-        (role != Qt::DisplayRole && role != kLineRole)) {
+    if (!index.isValid() || index.row() >= rowCount()) {
+        return {};
+    }
+    switch (role) {
+    case kWrittenRole:
+    case kNextReplacedRole:
+        return changeSpan(static_cast<std::size_t>(index.row()), role);
+    case Qt::DisplayRole:
+    case kLineRole:
+        break;
+    default:
         return {};
     }
     // The view asks for many roles of a row; only these two make its line.
     const std::string_view line = lines_.line(static_cast<std::size_t>(index.row()));
     return role == Qt::DisplayRole ? ElisionText(line) : platform::FromUtf8(line);
+}
+
+QVariant StepListModel::changeSpan(std::size_t row, int role) const {
+    // A row shows what its own step wrote, and what the step after it replaces.
+    const std::size_t step = row + (role == kWrittenRole ? 0 : 1);
+    if (step >= changes_.size() || step >= published_) {
+        return {};
+    }
+    const engine::TextSpan span =
+        role == kWrittenRole ? changes_[step].written : changes_[step].replaced;
+    return QPoint(static_cast<int>(span.start), static_cast<int>(span.length));
 }
 
 void StepListModel::publish() {
@@ -41,6 +62,8 @@ void StepListModel::publish() {
 void StepListModel::clear() {
     beginResetModel();
     lines_.clear();
+    changes_.clear();
+    changes_.shrink_to_fit();
     published_ = 0;
     endResetModel();
 }

@@ -10,6 +10,25 @@
 
 namespace tavrix::ui {
 
+namespace {
+
+/// A key that types one of the expression's characters, or a sign the field turns into one:
+/// the digits, "," and ".", the operators, the brackets, "=", ":" and the root letters.
+/// Shortcuts (Ctrl, Alt, Meta) keep their meaning in the list.
+bool TypesIntoTheField(const QKeyEvent& key) {
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    const QString typed = key.text();
+    if (typed.size() != 1) {
+        return false;
+    }
+    const QChar c = typed.front();
+    return (c >= u'0' && c <= u'9') || QStringView(u",.+-*/\\^()=:KkЛл").contains(c);
+}
+
+} // namespace
+
 StepListView::StepListView(QWidget* parent) : QListView(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -58,7 +77,25 @@ void StepListView::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
+    if (TypesIntoTheField(*event)) {
+        event->accept();
+        emit typedForField(*event);
+        return;
+    }
     QListView::keyPressEvent(event);
+}
+
+void StepListView::keyboardSearch(const QString& /*search*/) {}
+
+int StepListView::chosenRow() const {
+    const bool selected = selectionModel() != nullptr && selectionModel()->hasSelection();
+    return selected ? currentIndex().row() : -1;
+}
+
+void StepListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListView::currentChanged(current, previous);
+    // The row above the chosen one shows what the chosen step replaces, so it repaints too.
+    viewport()->update();
 }
 
 void StepListView::keyReleaseEvent(QKeyEvent* event) {

@@ -11,6 +11,7 @@
 //   finished(end)                  always, last
 // A line's text is valid during the call only.
 
+#include <cstddef>
 #include <string_view>
 
 namespace tavrix::engine {
@@ -34,6 +35,19 @@ struct RunEnd {
     std::string_view finalText;
 };
 
+/// A run of characters of an expression: where it starts and how many characters it holds.
+struct TextSpan {
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+/// What one step changed: the characters of the text before the step that it took away, and
+/// the characters that stand in their place after it.
+struct StepChange {
+    TextSpan replaced;
+    TextSpan written;
+};
+
 class LineSink {
 public:
     virtual ~LineSink() = default;
@@ -43,6 +57,8 @@ public:
     virtual void action(std::string_view line) = 0;
     /// The same step's remainder line, with its leading blank (" 1) 2+12").
     virtual void remainder(std::string_view line) = 0;
+    /// What the same step changed; called right after remainder().
+    virtual void stepChanged(const StepChange& /*change*/) {}
     virtual void finished(const RunEnd& end) = 0;
 
 protected:

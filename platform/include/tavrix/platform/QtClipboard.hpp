@@ -11,6 +11,7 @@ public:
     bool hasText() const override;
     QString text() const override;
     void setText(const QString& text) override;
+    void setTextAndHtml(const QString& text, const QString& html) override;
 };
 
 } // namespace tavrix::platform

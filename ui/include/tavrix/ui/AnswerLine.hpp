@@ -11,6 +11,7 @@
 // with the field and the lists.
 
 #include <QLabel>
+#include <optional>
 
 namespace tavrix::ui {
 
@@ -25,6 +26,9 @@ public:
 
     /// What "Копировать" takes: the selected text, or the whole line when nothing is selected.
     QString copiedText() const;
+    /// What "Копировать число" takes: the answer without "Ответ: ", or nothing while the line
+    /// holds no answer (a message, or a run that has not answered yet).
+    std::optional<QString> answerNumber() const;
 };
 
 } // namespace tavrix::ui

@@ -16,7 +16,9 @@
 #include <QAbstractListModel>
 #include <QString>
 #include <string_view>
+#include <tavrix/engine/LineSink.hpp>
 #include <tavrix/solution/LineStore.hpp>
+#include <vector>
 
 namespace tavrix::ui {
 
@@ -34,6 +36,11 @@ class StepListModel final : public QAbstractListModel {
 public:
     /// The whole line, however long.
     static constexpr int kLineRole = Qt::UserRole;
+    /// What the row's step wrote, as a QPoint(start, length) counted in the row's expression
+    /// (the line without its label); nothing for a row without a change.
+    static constexpr int kWrittenRole = Qt::UserRole + 1;
+    /// What the next step replaces in this row, counted the same way.
+    static constexpr int kNextReplacedRole = Qt::UserRole + 2;
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -42,6 +49,8 @@ public:
 
     /// Keeps one more line after the others, unseen until publish().
     void store(std::string_view line) { lines_.append(line); }
+    /// Keeps what the step of the last stored line changed.
+    void storeChange(const engine::StepChange& change) { changes_.push_back(change); }
     /// Shows the lines stored since the last publish as one insertion.
     void publish();
     /// Empties the list, the lines not yet published too.
@@ -51,7 +60,11 @@ public:
     const solution::LineStore& lines() const { return lines_; }
 
 private:
+    QVariant changeSpan(std::size_t row, int role) const;
+
     solution::LineStore lines_;
+    /// One for each step whose line has come with its change; a list of actions holds none.
+    std::vector<engine::StepChange> changes_;
     /// The rows the views know of: the lines up to the last publish().
     std::size_t published_ = 0;
 };

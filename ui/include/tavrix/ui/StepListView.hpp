@@ -8,6 +8,10 @@
 // own tooltip, which is the line last selected in this list (so a line wider than the list can
 // be read whole). Both are wrapped and cut for the screen (ToolTipText).
 //
+// The keys that type an expression's characters (digits, the signs, brackets, the root letters)
+// are not the list's: typedForField() hands them on, so that a student who has just loaded a
+// step goes on typing into the field. The list has no type-ahead search of its own.
+//
 // The two lists of a window mirror each other (MirrorLists): rowSelected() reports a line the
 // user selected here, and followRow() is how the other list's choice arrives, without
 // touching this list's tooltip.
@@ -31,8 +35,16 @@ public:
     /// and rowSelected() is not raised.
     void followRow(int row);
 
+    /// The row of the chosen step: the current row while a line is selected, else -1.
+    int chosenRow() const;
+
+    /// Nothing: a typed character goes to the field, not to a search through the lines.
+    void keyboardSearch(const QString& search) override;
+
 signals:
     void enterReleased();
+    /// A key that types into the expression was pressed here.
+    void typedForField(const QKeyEvent& key);
     /// The user selected line `row` of this list.
     void rowSelected(int row);
 
@@ -43,6 +55,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     void showToolTip(const QHelpEvent& help);
