@@ -38,10 +38,11 @@ ensure_packages() {
 
 # What building and starting the calculator needs. qt6-base-dev brings the platform plugins;
 # qt6-translations-l10n gives Qt's own buttons their Russian captions; fonts-dejavu-core makes
-# sure a Cyrillic font exists on a machine that has no desktop installed.
+# sure a Cyrillic font exists on a machine that has no desktop installed. libx11-dev lets the
+# program ask the X server for a held key's repeat without a release between.
 readonly RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core
+    qt6-base-dev qt6-translations-l10n libgl-dev libx11-dev fonts-dejavu-core
     nlohmann-json3-dev
 )
 
@@ -56,7 +57,8 @@ readonly RUN_PACKAGES=(
 # The accessibility test runs on a virtual X display (xvfb, with xauth for xvfb-run) in a
 # session bus of its own (dbus-daemon's dbus-run-session, dbus-bin's dbus-send), where
 # at-spi2-core starts the accessibility bus. The desktop-entry launch uses gio
-# (libglib2.0-bin) and types its Alt+F4 and Enter with xdotool.
+# (libglib2.0-bin) and types its Alt+F4 and Enter with xdotool, which also holds a real Enter
+# down for the held-key test.
 # shellcheck disable=SC2034 # used by test.sh
 readonly TEST_PACKAGES=(
     "${RUN_PACKAGES[@]}"
