@@ -78,14 +78,37 @@ CalcRun Calculate(std::string_view expression) {
     return run;
 }
 
+namespace {
+
+/// The length of a remainder line's label: a blank, the step number and ")"; 0 when the text
+/// has none, and anything else is part of the expression.
+std::size_t LabelLength(std::string_view line) {
+    const std::size_t digits = line.find_first_not_of("0123456789", 1);
+    if (line.starts_with(' ') && digits != std::string_view::npos && digits > 1 &&
+        line[digits] == ')') {
+        return digits + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::size_t RemainderExpressionStart(std::string_view remainderLine) {
+    std::size_t start = LabelLength(remainderLine);
+    if (start == 0) {
+        return 0;
+    }
+    // The blank after the label, and the one more a root step's line has.
+    for (int blank = 0; blank < 2 && start < remainderLine.size() && remainderLine[start] == ' ';
+         ++blank) {
+        ++start;
+    }
+    return start;
+}
+
 std::string RemainderExpression(std::string_view remainderLine) {
     std::string_view rest = remainderLine;
-    // The label is a blank, the step number and ")"; anything else is part of the expression.
-    const std::size_t digits = rest.find_first_not_of("0123456789", 1);
-    if (rest.starts_with(' ') && digits != std::string_view::npos && digits > 1 &&
-        rest[digits] == ')') {
-        rest.remove_prefix(digits + 1);
-    }
+    rest.remove_prefix(LabelLength(rest));
     std::string expression;
     expression.reserve(rest.size());
     for (const char c : rest) {

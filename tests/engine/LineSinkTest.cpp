@@ -102,6 +102,14 @@ TEST_P(RemainderLineExpression, DropsLabelAndBlanks) {
     EXPECT_EQ(RemainderExpression(GetParam().line), GetParam().expression) << GetParam().line;
 }
 
+TEST_P(RemainderLineExpression, StartsWhereTheRowsPositionsCount) {
+    // A step line's expression holds no blank, so it is the rest of the line from its start.
+    const std::string& line = GetParam().line;
+    if (line.find(' ', engine::RemainderExpressionStart(line)) == std::string::npos) {
+        EXPECT_EQ(line.substr(RemainderExpressionStart(line)), GetParam().expression) << line;
+    }
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Lines, RemainderLineExpression, testing::Values(
     RemainderCase{"ArithmeticStep", " 1) 2+12", "2+12"},

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <tavrix/engine/Calculate.hpp>
 #include <tavrix/ui/Contrast.hpp>
 #include <tavrix/ui/MarkedRow.hpp>
 #include <tavrix/ui/StepListModel.hpp>
@@ -11,20 +12,6 @@
 namespace tavrix::ui {
 
 namespace {
-
-/// Where a remainder line's expression starts: after " k) ", and after the blank a root
-/// step's line has before its expression.
-qsizetype ExpressionStart(QStringView line) {
-    const qsizetype bracket = line.indexOf(u") ");
-    if (bracket < 0) {
-        return 0;
-    }
-    qsizetype start = bracket + 2;
-    if (start < line.size() && line[start] == u' ') {
-        ++start;
-    }
-    return start;
-}
 
 std::optional<CharacterRange> RangeOf(const QVariant& span, qsizetype offset) {
     if (!span.isValid()) {
@@ -72,7 +59,9 @@ bool StepLineDelegate::paintMarked(QPainter* painter, const QStyleOptionViewItem
         return false;
     }
     const QString line = index.data(StepListModel::kLineRole).toString();
-    const qsizetype start = ExpressionStart(line);
+    // The label is ASCII, so its bytes are its characters.
+    const auto start =
+        static_cast<qsizetype>(engine::RemainderExpressionStart(line.left(16).toStdString()));
     const RowMarks marks{RangeOf(written, start), RangeOf(replaced, start)};
 
     QStyleOptionViewItem item = option;

@@ -47,6 +47,11 @@ void Calculate(std::string_view expression, LineSink& sink);
 /// "4". A text that does not begin with a label is returned without its blanks.
 std::string RemainderExpression(std::string_view remainderLine);
 
+/// Where a remainder line's expression starts: after its label " k) ", and after the blank a
+/// root step's line has before its expression (" 1)  4+1" gives 5). A step's spans count
+/// characters from there. A text without a label starts at 0.
+std::size_t RemainderExpressionStart(std::string_view remainderLine);
+
 /// Text of the internal-error message, built around the contact address it names.
 std::string InternalErrorText(std::string_view contactAddress);
 
