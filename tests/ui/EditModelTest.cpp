@@ -101,14 +101,23 @@ TEST_P(EditModelWrites, ReportEachWriteOnceWithTheCaretItPromises) {
     EXPECT_FALSE(field.model.hasSelection());
 }
 
-const auto Type = [](char16_t c) { return [c](EditModel& m) { m.type(QChar(c)); }; };
-const auto Key = [](char16_t c) { return [c](EditModel& m) { m.enterKey(QChar(c)); }; };
-const auto Press = [](Qt::Key key) {
+using Input = std::function<void(EditModel&)>;
+
+Input Type(char16_t c) {
+    return [c](EditModel& m) { m.type(QChar(c)); };
+}
+
+Input Key(char16_t c) {
+    return [c](EditModel& m) { m.enterKey(QChar(c)); };
+}
+
+Input Press(Qt::Key key) {
     return [key](EditModel& m) { m.press(key, Qt::NoModifier, {}); };
-};
-const auto Paste = [](const char16_t* text) {
+}
+
+Input Paste(const char16_t* text) {
     return [text](EditModel& m) { m.paste(QStringView(text)); };
-};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditModelWrites,

@@ -72,17 +72,11 @@ void ExpressionField::askedToCalculate() {
 
 void ExpressionField::showModel(const std::optional<Replacement>& replacement) {
     const QScopedValueRollback showing(showing_, true);
-    const QString& shown = model_.text();
-    if (replacement && (replacement->removed > 0 || replacement->inserted > 0)) {
-        if (replacement->removed > 0) {
-            setSelection(replacement->at, replacement->removed);
-        } else {
-            setCursorPosition(replacement->at);
-        }
-        insert(shown.mid(replacement->at, replacement->inserted));
+    if (replacement) {
+        showReplacement(*replacement);
     }
-    if (text() != shown) {
-        setText(shown);
+    if (text() != model_.text()) {
+        setText(model_.text());
     }
     const int cursor = model_.cursor();
     const int anchor = model_.anchor();
@@ -90,6 +84,38 @@ void ExpressionField::showModel(const std::optional<Replacement>& replacement) {
         setSelection(anchor, cursor - anchor);
     } else if (hasSelectedText() || cursorPosition() != cursor) {
         setCursorPosition(cursor);
+    }
+}
+
+void ExpressionField::showReplacement(const Replacement& replacement) {
+    const auto [at, removed, inserted] = replacement;
+    if (removed == 0 && inserted == 0) {
+        return;
+    }
+    const bool selected =
+        hasSelectedText() && selectionStart() == at && selectionLength() == removed;
+    if (!selected && removed == 1 && inserted == 0) {
+        // Backspace or Delete, as the line edit itself would do them.
+        if (cursorPosition() == at + 1) {
+            backspace();
+            return;
+        }
+        if (cursorPosition() == at) {
+            del();
+            return;
+        }
+    }
+    if (!selected) {
+        if (removed > 0) {
+            setSelection(at, removed);
+        } else {
+            setCursorPosition(at);
+        }
+    }
+    if (inserted > 0) {
+        insert(model_.text().mid(at, inserted));
+    } else {
+        del();
     }
 }
 

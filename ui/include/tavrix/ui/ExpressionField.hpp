@@ -72,6 +72,7 @@ private:
     /// Shows the model's text, caret and selection; a replacement is shown as the line
     /// edit's own edit, so that it tells assistive tools what changed.
     void showModel(const std::optional<Replacement>& replacement = std::nullopt);
+    void showReplacement(const Replacement& replacement);
     /// The line edit moved its caret or selection by itself.
     void onWidgetSelection();
 
