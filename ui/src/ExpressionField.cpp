@@ -94,7 +94,7 @@ void ExpressionField::showReplacement(const Replacement& replacement) {
     }
     const bool selected =
         hasSelectedText() && selectionStart() == at && selectionLength() == removed;
-    if (!selected && removed == 1 && inserted == 0) {
+    if (!hasSelectedText() && removed == 1 && inserted == 0) {
         // Backspace or Delete, as the line edit itself would do them.
         if (cursorPosition() == at + 1) {
             backspace();
