@@ -57,6 +57,8 @@ inline constexpr std::array<char16_t, kKeypadKeys.size()> kKeypadSigns = [] {
     std::ranges::transform(kKeypadKeys, signs.begin(), &KeypadKey::sign);
     return signs;
 }();
-inline constexpr QStringView kKeypadText(kKeypadSigns.data(), kKeyCount);
+// Not a constant expression under the sanitizers, which keep the address of kKeypadSigns from
+// being known not to be null while the view's constructor checks it.
+inline const QStringView kKeypadText(kKeypadSigns.data(), kKeyCount);
 
 } // namespace tavrix::ui
