@@ -118,6 +118,8 @@ public:
     void select(int anchor, int cursor);
 
 private:
+    /// Where typing and the keypad meet: the brackets the model put in itself are looked at
+    /// first and once, then the keystroke's own decision is carried out.
     void enter(QChar entered, Keystroke keystroke);
     void typeOver(const QString& typed);
     void typeBackspace();
