@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The edit history on its own: the order of its slots, the caret values kept with them,
 // Undo and Redo, the cut of the Redo branch, the shift when all 101 slots are used, and
-// EditState.
+// EditState, with an answer written back.
 
 #include <gtest/gtest.h>
 #include <tavrix/support/QtPrinters.hpp>
@@ -118,6 +118,21 @@ TEST(EditHistory, EditStateFollowsEditsRestoresAndAnswers) {
     EXPECT_EQ(history.editState(), EditState::Edited)
         << "the notification of the restoring write marks the field edited";
     EXPECT_EQ(history.position(), 0);
+}
+
+TEST(EditHistory, AnAnswerWrittenBackIsRecordedAndAnsweredAtOnce) {
+    EditHistory history;
+    history.recordChange(Q(u"2+3*4"), 5);
+    history.recordAnswer(Q(u"14"), 0);
+    EXPECT_EQ(history.editState(), EditState::Answered);
+    EXPECT_EQ(history.position(), 2);
+    EXPECT_EQ(history.slot(2).text, Q(u"14"));
+    EXPECT_EQ(history.slot(2).caret, 0);
+
+    const EditHistory::Entry entry = Undo(history);
+    EXPECT_EQ(entry.text, Q(u"2+3*4"));
+    EXPECT_EQ(entry.caret, 5);
+    EXPECT_EQ(history.editState(), EditState::Edited);
 }
 
 } // namespace

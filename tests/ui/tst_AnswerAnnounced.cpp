@@ -3,7 +3,7 @@
 // also when the text repeats. Checked on the accessibility bus itself, as a screen reader
 // listens there; OnAccessibilityBus.sh gives the test a display and the bus.
 
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <QAccessible>
 #include <QDBusConnection>
@@ -86,7 +86,7 @@ private:
     /// Waits until everything the program sent before has arrived: the bus keeps one
     /// sender's messages in order, so the probe's own change comes after all of them.
     bool allArrived();
-    long long answerChanges() { return listener_.changesOf(BusPath(&form_->answerLine())); }
+    long long answerChanges() { return listener_.changesOf(BusPath(&tested_->answerLine())); }
 
     NameChangeListener listener_;
     QLabel probe_;
@@ -129,13 +129,13 @@ void AnswerAnnouncedTest::eachRunIsAnnouncedOnce_data() {
 
 void AnswerAnnouncedTest::eachRunIsAnnouncedOnce() {
     QFETCH(QString, expression);
-    reopenForm(false);
-    QLabel& answer = form_->answerLine();
+    reopenWindow(false);
+    QLabel& answer = tested_->answerLine();
     for (int run = 1; run <= 2; ++run) {
         // The second run shows the same text: it is heard again.
-        form_->expressionField().assignText(expression);
+        tested_->expressionField().assignText(expression);
         QVERIFY(allArrived());
-        form_->clickKey(kEqualsKey);
+        tested_->clickKey(kEqualsKey);
         QTEST(answer.text(), "shown");
         QVERIFY(allArrived());
         QCOMPARE(answerChanges(), 1);
@@ -145,18 +145,18 @@ void AnswerAnnouncedTest::eachRunIsAnnouncedOnce() {
 }
 
 void AnswerAnnouncedTest::internalErrorIsAnnouncedOnce() {
-    form_->scriptedRun = [](std::string_view /*expression*/, tavrix::engine::LineSink& sink) {
+    tested_->scriptedRun = [](std::string_view /*expression*/, tavrix::engine::LineSink& sink) {
         sink.listsEmptied();
         sink.finished({tavrix::engine::Ending::Internal, "Ответ: ", 0, "(5)"});
     };
-    form_->answerLine().setText(QStringLiteral("Ответ: 5"));
-    form_->expressionField().assignText(QStringLiteral("(5)"));
+    tested_->answerLine().setText(QStringLiteral("Ответ: 5"));
+    tested_->expressionField().assignText(QStringLiteral("(5)"));
     QVERIFY(allArrived());
 
-    form_->clickKey(kEqualsKey);
+    tested_->clickKey(kEqualsKey);
 
-    QCOMPARE(form_->dialogs.errors.size(), std::size_t{1});
-    QCOMPARE(form_->dialogs.errors.front().answerLine, QStringLiteral("Ответ: "));
+    QCOMPARE(tested_->dialogs.errors.size(), std::size_t{1});
+    QCOMPARE(tested_->dialogs.errors.front().answerLine, QStringLiteral("Ответ: "));
     QVERIFY(allArrived());
     QCOMPARE(answerChanges(), 1);
 }

@@ -4,7 +4,7 @@
 // the focus, and its context menu's "Копировать".
 
 #include "ContextMenu.hpp"
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <QAccessible>
 
@@ -33,21 +33,21 @@ private slots:
 };
 
 void AnswerLineTest::nameIsTheAnswerShown() {
-    QLabel& answer = form_->answerLine();
+    QLabel& answer = tested_->answerLine();
     QCOMPARE(answer.accessibleName(), QString());
-    form_->type(QStringLiteral("2+3*4"));
-    form_->pressEnter();
+    tested_->type(QStringLiteral("2+3*4"));
+    tested_->pressEnter();
     QCOMPARE(AccessibleName(answer), QStringLiteral("Ответ: 14"));
 
-    form_->type(QStringLiteral("/0"));
-    form_->pressEnter();
+    tested_->type(QStringLiteral("/0"));
+    tested_->pressEnter();
     QCOMPARE(AccessibleName(answer), QStringLiteral("На ноль делить нельзя."));
 }
 
 void AnswerLineTest::selectableWithTheMouseWithoutTakingTheFocus() {
-    form_->type(QStringLiteral("2+3*4"));
-    form_->pressEnter();
-    QLabel& answer = form_->answerLine();
+    tested_->type(QStringLiteral("2+3*4"));
+    tested_->pressEnter();
+    QLabel& answer = tested_->answerLine();
     QCOMPARE(answer.focusPolicy(), Qt::NoFocus);
     QVERIFY(answer.textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
 
@@ -57,27 +57,27 @@ void AnswerLineTest::selectableWithTheMouseWithoutTakingTheFocus() {
     QTest::mouseRelease(&answer, Qt::LeftButton, {}, QPoint(answer.width() - 2, middle));
 
     QCOMPARE(answer.selectedText(), QStringLiteral("Ответ: 14"));
-    QCOMPARE(QApplication::focusWidget(), &form_->expressionField());
+    QCOMPARE(QApplication::focusWidget(), &tested_->expressionField());
 }
 
 void AnswerLineTest::contextMenuCopiesTheSelectionOrTheWholeLine() {
-    form_->type(QStringLiteral("2+3*4"));
-    form_->pressEnter();
+    tested_->type(QStringLiteral("2+3*4"));
+    tested_->pressEnter();
 
-    const MenuEntries offered = UseContextMenu(form_->answerLine(), QStringLiteral("к"));
+    const MenuEntries offered = UseContextMenu(tested_->answerLine(), QStringLiteral("к"));
     QCOMPARE(offered, (MenuEntries{{QStringLiteral("&Копировать"), true},
                                    {QStringLiteral("Копировать &число"), true}}));
-    QCOMPARE(form_->clipboard.text(), QStringLiteral("Ответ: 14"));
+    QCOMPARE(tested_->clipboard.text(), QStringLiteral("Ответ: 14"));
 
-    form_->answerLine().setSelection(7, 2);
-    UseContextMenu(form_->answerLine(), QStringLiteral("к"));
-    QCOMPARE(form_->clipboard.text(), QStringLiteral("14"));
+    tested_->answerLine().setSelection(7, 2);
+    UseContextMenu(tested_->answerLine(), QStringLiteral("к"));
+    QCOMPARE(tested_->clipboard.text(), QStringLiteral("14"));
 }
 
 void AnswerLineTest::contextMenuHasNothingToCopyFromAnEmptyLine() {
-    const MenuEntries offered = UseContextMenu(form_->answerLine(), QStringLiteral("к"));
+    const MenuEntries offered = UseContextMenu(tested_->answerLine(), QStringLiteral("к"));
     QCOMPARE(offered, (MenuEntries{{QStringLiteral("&Копировать"), false}}));
-    QCOMPARE(form_->clipboard.writes, 0);
+    QCOMPARE(tested_->clipboard.writes, 0);
 }
 
 void AnswerLineTest::copyNumberTakesTheAnswerAlone_data() {
@@ -95,21 +95,21 @@ void AnswerLineTest::copyNumberTakesTheAnswerAlone_data() {
 void AnswerLineTest::copyNumberTakesTheAnswerAlone() {
     QFETCH(QString, expression);
     QFETCH(QString, number);
-    form_->type(expression);
-    form_->pressEnter();
+    tested_->type(expression);
+    tested_->pressEnter();
     // A selection does not narrow the number: it is the answer's, not the selection's.
-    form_->answerLine().setSelection(0, 3);
+    tested_->answerLine().setSelection(0, 3);
 
-    UseContextMenu(form_->answerLine(), QStringLiteral("ч"));
-    QCOMPARE(form_->clipboard.text(), number);
+    UseContextMenu(tested_->answerLine(), QStringLiteral("ч"));
+    QCOMPARE(tested_->clipboard.text(), number);
 }
 
 void AnswerLineTest::copyNumberIsOfferedOnlyForAnAnswer() {
-    form_->type(QStringLiteral("1/0"));
-    form_->pressEnter();
-    const MenuEntries offered = UseContextMenu(form_->answerLine(), QStringLiteral("ч"));
+    tested_->type(QStringLiteral("1/0"));
+    tested_->pressEnter();
+    const MenuEntries offered = UseContextMenu(tested_->answerLine(), QStringLiteral("ч"));
     QCOMPARE(offered, (MenuEntries{{QStringLiteral("&Копировать"), true}}));
-    QCOMPARE(form_->clipboard.writes, 0);
+    QCOMPARE(tested_->clipboard.writes, 0);
 }
 
 QTEST_MAIN(AnswerLineTest)

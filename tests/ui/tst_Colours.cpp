@@ -6,7 +6,7 @@
 // from the controls' palettes, and where the text is drawn by hand or by the style, from what
 // the control paints.
 
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <QHash>
 #include <QMenuBar>
@@ -143,35 +143,35 @@ private:
 void ColoursTest::fieldHeadingsAndListsAreReadable() {
     QFETCH(QPalette, palette);
     const ApplicationPalette scope(palette);
-    Form& form = reopenForm(true);
+    WindowUnderTest& tested = reopenWindow(true);
     const auto text = std::pair(QPalette::Text, QPalette::Base);
     const auto selected = std::pair(QPalette::HighlightedText, QPalette::Highlight);
     const auto label = std::pair(QPalette::WindowText, QPalette::Window);
 
-    CheckPalettePairs(form.expressionField(), QStringLiteral("Primer"), {text, selected});
+    CheckPalettePairs(tested.expressionField(), QStringLiteral("Primer"), {text, selected});
     for (const char* name : {"Label1", "DirT", "Label2", "Otvet"}) {
-        CheckPalettePairs(*form.window().findChild<QLabel*>(QString::fromLatin1(name)),
+        CheckPalettePairs(*tested.window().findChild<QLabel*>(QString::fromLatin1(name)),
                           QString::fromLatin1(name), {label});
     }
     for (const char* name : {"DirC", "DirPr"}) {
-        CheckPalettePairs(form.list(name), QString::fromLatin1(name), {text, selected});
+        CheckPalettePairs(tested.list(name), QString::fromLatin1(name), {text, selected});
     }
     const QPalette tips = QToolTip::palette();
     QVERIFY(ContrastRatio(tips.color(QPalette::ToolTipText), tips.color(QPalette::ToolTipBase)) >=
             kReadableContrast);
 
     // The selection as the field paints it.
-    form.type(QStringLiteral("1234567"));
-    form.expressionField().selectAll();
-    ExpressionField& field = form.expressionField();
+    tested.type(QStringLiteral("1234567"));
+    tested.expressionField().selectAll();
+    ExpressionField& field = tested.expressionField();
     CHECK_PAINTED(field, field.rect().adjusted(4, 4, -4, -4), "the field's selected text");
 }
 
 void ColoursTest::keysAreReadableBeforeDuringAndAfterAPress() {
     QFETCH(QPalette, palette);
     const ApplicationPalette scope(palette);
-    Form& form = reopenForm(true);
-    KeyLabel& seven = form.key(7);
+    WindowUnderTest& tested = reopenWindow(true);
+    KeyLabel& seven = tested.key(7);
     const QRect inside = seven.contentsRect().adjusted(2, 2, -2, -2);
     const auto check = [&](const char* state) {
         QVERIFY2(ContrastRatio(seven.textColour(), seven.face()) >= kReadableContrast, state);
@@ -189,15 +189,15 @@ void ColoursTest::keysAreReadableBeforeDuringAndAfterAPress() {
 void ColoursTest::menusAreReadable() {
     QFETCH(QPalette, palette);
     const ApplicationPalette scope(palette);
-    Form& form = reopenForm(true);
-    QMenuBar& bar = *form.window().menuBar();
-    QMenu& edit = *form.window().findChild<QMenu*>(QStringLiteral("Edit"));
+    WindowUnderTest& tested = reopenWindow(true);
+    QMenuBar& bar = *tested.window().menuBar();
+    QMenu& edit = *tested.window().findChild<QMenu*>(QStringLiteral("Edit"));
     CHECK_PAINTED(bar, bar.actionGeometry(edit.menuAction()).adjusted(2, 2, -2, -2), "Правка");
 
-    edit.popup(form.window().mapToGlobal(QPoint(0, 0)));
+    edit.popup(tested.window().mapToGlobal(QPoint(0, 0)));
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
-    QAction& bracket = form.action("EditSkopki");
-    QAction& selectAll = form.action("EditAll");
+    QAction& bracket = tested.action("EditSkopki");
+    QAction& selectAll = tested.action("EditAll");
     edit.setActiveAction(&selectAll);
     CHECK_PAINTED(edit, edit.actionGeometry(&bracket).adjusted(4, 2, -4, -2), "a menu entry");
     CHECK_PAINTED(edit, edit.actionGeometry(&selectAll).adjusted(4, 2, -4, -2),
@@ -209,7 +209,7 @@ void ColoursTest::aboutWindowIsReadable() {
     QFETCH(QPalette, palette);
     const ApplicationPalette scope(palette);
     // Painted without being shown: shown, it would be modal.
-    AboutDialog about(form_->opener);
+    AboutDialog about(tested_->opener);
 
     for (const QLabel* label : about.findChildren<QLabel*>()) {
         if (!label->text().isEmpty()) {

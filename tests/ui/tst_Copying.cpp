@@ -4,7 +4,7 @@
 // the lists.
 
 #include "ContextMenu.hpp"
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <tavrix/engine/Calculate.hpp>
 #include <tavrix/platform/Utf8.hpp>
@@ -38,28 +38,28 @@ private slots:
 
 private:
     void calculate(const QString& expression) const {
-        form_->expressionField().assignText(expression);
-        form_->pressEnter();
+        tested_->expressionField().assignText(expression);
+        tested_->pressEnter();
     }
     bool copyEnabled() const {
-        form_->openEditMenu();
-        return form_->action("EditCopy").isEnabled();
+        tested_->openEditMenu();
+        return tested_->action("EditCopy").isEnabled();
     }
 };
 
 void CopyingTest::editCopyIsEnabledForAFocusedListWithALine() {
-    reopenForm(false);
+    reopenWindow(false);
     calculate(QStringLiteral("2+3*4"));
-    StepListView& actions = form_->list("DirC");
+    StepListView& actions = tested_->list("DirC");
     actions.setFocus();
     QVERIFY(!copyEnabled()); // no line selected
 
-    form_->selectLine("DirC", 1);
+    tested_->selectLine("DirC", 1);
     QVERIFY(copyEnabled());
 
-    form_->expressionField().setFocus();
+    tested_->expressionField().setFocus();
     QVERIFY(!copyEnabled()); // the field has the focus, and nothing selected in it
-    form_->list("DirPr").setFocus();
+    tested_->list("DirPr").setFocus();
     QVERIFY(copyEnabled()); // the remainder list holds the mirrored line
 }
 
@@ -86,78 +86,78 @@ void CopyingTest::editCopyTakesTheLineAsItPastesBack() {
     QFETCH(QString, expression);
     QFETCH(QString, list);
     calculate(expression);
-    form_->selectLine(qPrintable(list), 0);
+    tested_->selectLine(qPrintable(list), 0);
 
-    QTest::keyClick(&form_->list(qPrintable(list)), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(&tested_->list(qPrintable(list)), Qt::Key_C, Qt::ControlModifier);
 
-    QTEST(form_->clipboard.text(), "copied");
-    QCOMPARE(form_->clipboard.writes, 1);
+    QTEST(tested_->clipboard.text(), "copied");
+    QCOMPARE(tested_->clipboard.writes, 1);
 }
 
 void CopyingTest::editCopyOutsideTheListsTakesTheFieldsSelection() {
     calculate(QStringLiteral("2+3*4"));
-    form_->selectLine("DirC", 0);
-    form_->expressionField().setFocus();
-    form_->expressionField().selectAll();
+    tested_->selectLine("DirC", 0);
+    tested_->expressionField().setFocus();
+    tested_->expressionField().selectAll();
 
-    QVERIFY(form_->choose("EditCopy"));
-    QCOMPARE(form_->clipboard.text(), QStringLiteral("14"));
+    QVERIFY(tested_->choose("EditCopy"));
+    QCOMPARE(tested_->clipboard.text(), QStringLiteral("14"));
 
-    form_->list("DirC").setFocus();
-    form_->list("DirC").clearSelection();
-    form_->expressionField().selectAll(); // a list without a line leaves the field's
-    QVERIFY(form_->choose("EditCopy"));
-    QCOMPARE(form_->clipboard.text(), QStringLiteral("14"));
-    QCOMPARE(form_->clipboard.writes, 2);
+    tested_->list("DirC").setFocus();
+    tested_->list("DirC").clearSelection();
+    tested_->expressionField().selectAll(); // a list without a line leaves the field's
+    QVERIFY(tested_->choose("EditCopy"));
+    QCOMPARE(tested_->clipboard.text(), QStringLiteral("14"));
+    QCOMPARE(tested_->clipboard.writes, 2);
 }
 
 void CopyingTest::listMenuCopiesTheLine() {
     calculate(QStringLiteral("2+3*4"));
-    form_->selectLine("DirPr", 1);
+    tested_->selectLine("DirPr", 1);
 
-    const MenuEntries offered = UseContextMenu(form_->list("DirPr"), QStringLiteral("к"));
+    const MenuEntries offered = UseContextMenu(tested_->list("DirPr"), QStringLiteral("к"));
 
     QCOMPARE(offered, (MenuEntries{{QStringLiteral("&Копировать строку"), true},
                                    {QStringLiteral("Копировать &решение"), true}}));
-    QCOMPARE(form_->clipboard.text(), QStringLiteral("14"));
+    QCOMPARE(tested_->clipboard.text(), QStringLiteral("14"));
 }
 
 void CopyingTest::listMenuCopiesTheSolution() {
-    reopenForm(false);
+    reopenWindow(false);
     calculate(QStringLiteral("2+3*4"));
 
-    const MenuEntries offered = UseContextMenu(form_->list("DirC"), QStringLiteral("р"));
+    const MenuEntries offered = UseContextMenu(tested_->list("DirC"), QStringLiteral("р"));
 
     QCOMPARE(offered.at(0).second, false); // no line selected
-    QCOMPARE(form_->clipboard.text(), SolutionOf("2+3*4"));
+    QCOMPARE(tested_->clipboard.text(), SolutionOf("2+3*4"));
 }
 
 void CopyingTest::solutionIsOfTheRunThatFilledTheLists() {
-    reopenForm(false);
+    reopenWindow(false);
     calculate(QStringLiteral("2+3*4"));
     calculate(QStringLiteral("2+3*4)")); // stops at the brackets: the lists stay
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Не хватает скобки: ''(''"));
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Не хватает скобки: ''(''"));
 
-    UseContextMenu(form_->list("DirPr"), QStringLiteral("р"));
-    QCOMPARE(form_->clipboard.text(), SolutionOf("2+3*4"));
+    UseContextMenu(tested_->list("DirPr"), QStringLiteral("р"));
+    QCOMPARE(tested_->clipboard.text(), SolutionOf("2+3*4"));
 
     calculate(QStringLiteral("8/0")); // empties the lists and stops with a message
     calculate(QStringLiteral("5-3"));
-    UseContextMenu(form_->list("DirPr"), QStringLiteral("р"));
-    QVERIFY2(form_->clipboard.text().startsWith(u"Пример: 5-3\n"),
-             qPrintable(form_->clipboard.text()));
-    QVERIFY(form_->clipboard.text().endsWith(u"\nОтвет: 2\n"));
+    UseContextMenu(tested_->list("DirPr"), QStringLiteral("р"));
+    QVERIFY2(tested_->clipboard.text().startsWith(u"Пример: 5-3\n"),
+             qPrintable(tested_->clipboard.text()));
+    QVERIFY(tested_->clipboard.text().endsWith(u"\nОтвет: 2\n"));
 }
 
 void CopyingTest::listMenuHasNothingToCopyFromEmptyLists() {
-    MenuEntries offered = UseContextMenu(form_->list("DirC"), QStringLiteral("р"));
+    MenuEntries offered = UseContextMenu(tested_->list("DirC"), QStringLiteral("р"));
     QCOMPARE(offered, (MenuEntries{{QStringLiteral("&Копировать строку"), false},
                                    {QStringLiteral("Копировать &решение"), false}}));
 
     calculate(QStringLiteral("1+7/0")); // the lists emptied, no step done
-    offered = UseContextMenu(form_->list("DirPr"), QStringLiteral("р"));
+    offered = UseContextMenu(tested_->list("DirPr"), QStringLiteral("р"));
     QCOMPARE(offered.at(1).second, false);
-    QCOMPARE(form_->clipboard.writes, 0);
+    QCOMPARE(tested_->clipboard.writes, 0);
 }
 
 QTEST_MAIN(CopyingTest)

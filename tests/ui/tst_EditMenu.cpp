@@ -3,7 +3,7 @@
 // the brackets command, the replace option, the shortcuts (which act only when their entry's
 // condition holds, re-checked at the key), and the field's context menu.
 
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <QTimer>
 
@@ -43,9 +43,10 @@ private:
 };
 
 Enabled EditMenuTest::enabledEntries() const {
-    return Enabled{form_->action("EditUndo").isEnabled(), form_->action("EditRedo").isEnabled(),
-                   form_->action("EditCopy").isEnabled(), form_->action("EditPaste").isEnabled(),
-                   form_->action("EditDelete").isEnabled()};
+    return Enabled{tested_->action("EditUndo").isEnabled(), tested_->action("EditRedo").isEnabled(),
+                   tested_->action("EditCopy").isEnabled(),
+                   tested_->action("EditPaste").isEnabled(),
+                   tested_->action("EditDelete").isEnabled()};
 }
 
 #define COMPARE_ENABLED(actual, u, r, c, p, d)                                                     \
@@ -59,34 +60,34 @@ Enabled EditMenuTest::enabledEntries() const {
     } while (false)
 
 void EditMenuTest::entriesAreEnabledWhenTheMenuOpens() {
-    form_->clipboard.hold(QStringLiteral("5"));
+    tested_->clipboard.hold(QStringLiteral("5"));
     COMPARE_ENABLED(enabledEntries(), false, false, false, false, false);
 
-    form_->type(QStringLiteral("12"));
+    tested_->type(QStringLiteral("12"));
     COMPARE_ENABLED(enabledEntries(), false, false, false, false, false); // not opened yet
-    form_->openEditMenu();
+    tested_->openEditMenu();
     COMPARE_ENABLED(enabledEntries(), true, false, false, true, false);
 
-    form_->expressionField().selectAll();
-    form_->clipboard.hold(std::nullopt);
-    form_->openEditMenu();
+    tested_->expressionField().selectAll();
+    tested_->clipboard.hold(std::nullopt);
+    tested_->openEditMenu();
     COMPARE_ENABLED(enabledEntries(), true, false, true, false, true);
 
-    QVERIFY(form_->choose("EditUndo"));
-    form_->openEditMenu();
+    QVERIFY(tested_->choose("EditUndo"));
+    tested_->openEditMenu();
     COMPARE_ENABLED(enabledEntries(), true, true, false, false, false);
 
     for (const char* always : {"EditAll", "EditSkopki", "EditPrimerOtvet"}) {
-        QVERIFY2(form_->action(always).isEnabled(), always);
+        QVERIFY2(tested_->action(always).isEnabled(), always);
     }
 }
 
 void EditMenuTest::copyPutsTheSelectionOnTheClipboard() {
-    form_->type(QStringLiteral("2+34"));
-    form_->expressionField().setSelection(2, 2);
-    QVERIFY(form_->choose("EditCopy"));
-    QCOMPARE(form_->clipboard.text(), QStringLiteral("34"));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+34"));
+    tested_->type(QStringLiteral("2+34"));
+    tested_->expressionField().setSelection(2, 2);
+    QVERIFY(tested_->choose("EditCopy"));
+    QCOMPARE(tested_->clipboard.text(), QStringLiteral("34"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("2+34"));
 }
 
 void EditMenuTest::paste_data() {
@@ -119,46 +120,46 @@ void EditMenuTest::paste() {
     QFETCH(QString, start);
     QFETCH(int, selectionStart);
     QFETCH(int, selectionLength);
-    form_->setField(start, selectionStart);
-    form_->expressionField().setSelection(selectionStart, selectionLength);
-    form_->clipboard.hold(clipboard);
-    const int recorded = form_->history().position();
+    tested_->setField(start, selectionStart);
+    tested_->expressionField().setSelection(selectionStart, selectionLength);
+    tested_->clipboard.hold(clipboard);
+    const int recorded = tested_->history().position();
 
-    QVERIFY(form_->choose("EditPaste"));
+    QVERIFY(tested_->choose("EditPaste"));
 
-    QTEST(form_->expressionField().text(), "text");
-    QTEST(form_->expressionField().caret(), "caret");
-    QCOMPARE(form_->history().position(), recorded + 1);
-    QCOMPARE(form_->history().slot(recorded + 1).caret, form_->expressionField().caret());
+    QTEST(tested_->expressionField().text(), "text");
+    QTEST(tested_->expressionField().caret(), "caret");
+    QCOMPARE(tested_->history().position(), recorded + 1);
+    QCOMPARE(tested_->history().slot(recorded + 1).caret, tested_->expressionField().caret());
 }
 
 void EditMenuTest::deleteRemovesTheSelection() {
-    form_->type(QStringLiteral("2+34"));
-    form_->expressionField().setSelection(1, 2);
-    QVERIFY(form_->choose("EditDelete"));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("24"));
-    QCOMPARE(form_->expressionField().caret(), 1);
-    QCOMPARE(form_->history().slot(form_->history().position()).text, QStringLiteral("24"));
+    tested_->type(QStringLiteral("2+34"));
+    tested_->expressionField().setSelection(1, 2);
+    QVERIFY(tested_->choose("EditDelete"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("24"));
+    QCOMPARE(tested_->expressionField().caret(), 1);
+    QCOMPARE(tested_->history().slot(tested_->history().position()).text, QStringLiteral("24"));
 }
 
 void EditMenuTest::deleteDoesNothingWhileAListIsActive() {
-    form_->type(QStringLiteral("12"));
-    form_->list("DirPr").setFocus();
-    form_->expressionField().selectAll(); // the field drops its selection when it loses the focus
+    tested_->type(QStringLiteral("12"));
+    tested_->list("DirPr").setFocus();
+    tested_->expressionField().selectAll(); // the field drops its selection when it loses the focus
 
-    QVERIFY(form_->choose("EditDelete"));
-    QTest::keyClick(&form_->list("DirPr"), Qt::Key_Delete);
+    QVERIFY(tested_->choose("EditDelete"));
+    QTest::keyClick(&tested_->list("DirPr"), Qt::Key_Delete);
 
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("12"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("12"));
 }
 
 void EditMenuTest::selectAllLeavesTheFocusWhereItIs() {
-    form_->type(QStringLiteral("2+3"));
-    form_->list("DirC").setFocus();
-    QVERIFY(form_->choose("EditAll"));
-    QCOMPARE(form_->expressionField().selectionStart(), 0);
-    QCOMPARE(form_->expressionField().selectedText(), QStringLiteral("2+3"));
-    QCOMPARE(QApplication::focusWidget(), &form_->list("DirC"));
+    tested_->type(QStringLiteral("2+3"));
+    tested_->list("DirC").setFocus();
+    QVERIFY(tested_->choose("EditAll"));
+    QCOMPARE(tested_->expressionField().selectionStart(), 0);
+    QCOMPARE(tested_->expressionField().selectedText(), QStringLiteral("2+3"));
+    QCOMPARE(QApplication::focusWidget(), &tested_->list("DirC"));
 }
 
 void EditMenuTest::bracketCommand_data() {
@@ -175,10 +176,10 @@ void EditMenuTest::bracketCommand_data() {
 void EditMenuTest::bracketCommand() {
     QFETCH(QString, start);
     QFETCH(int, caret);
-    form_->setField(start, caret);
-    QVERIFY(form_->choose("EditSkopki"));
-    QTEST(form_->expressionField().text(), "text");
-    QTEST(form_->expressionField().caret(), "caretAfter");
+    tested_->setField(start, caret);
+    QVERIFY(tested_->choose("EditSkopki"));
+    QTEST(tested_->expressionField().text(), "text");
+    QTEST(tested_->expressionField().caret(), "caretAfter");
 }
 
 void EditMenuTest::replaceOption_data() {
@@ -190,16 +191,16 @@ void EditMenuTest::replaceOption_data() {
 
 void EditMenuTest::replaceOption() {
     QFETCH(bool, on);
-    MainWindow& window = form_->window();
+    MainWindow& window = tested_->window();
     window.setReplaceWithAnswer(on);
-    QAction& option = form_->action("EditPrimerOtvet");
+    QAction& option = tested_->action("EditPrimerOtvet");
     QCOMPARE(option.isChecked(), on);
 
-    QVERIFY(form_->choose("EditPrimerOtvet"));
+    QVERIFY(tested_->choose("EditPrimerOtvet"));
     QCOMPARE(window.replaceWithAnswer(), !on);
     QCOMPARE(option.isChecked(), !on);
 
-    QVERIFY(form_->choose("EditPrimerOtvet"));
+    QVERIFY(tested_->choose("EditPrimerOtvet"));
     QCOMPARE(window.replaceWithAnswer(), on);
     QCOMPARE(option.isChecked(), on);
 }
@@ -207,42 +208,42 @@ void EditMenuTest::replaceOption() {
 void EditMenuTest::shortcutsRecheckTheirConditionAtTheKey() {
     // Each entry was enabled when the menu last opened; its condition fails by the time
     // its key is pressed, and the key does nothing.
-    ExpressionField& field = form_->expressionField();
-    form_->type(QStringLiteral("12"));
+    ExpressionField& field = tested_->expressionField();
+    tested_->type(QStringLiteral("12"));
     field.selectAll();
-    form_->clipboard.hold(QStringLiteral("old"));
-    QVERIFY(form_->choose("EditUndo"));
-    form_->openEditMenu();
+    tested_->clipboard.hold(QStringLiteral("old"));
+    QVERIFY(tested_->choose("EditUndo"));
+    tested_->openEditMenu();
     COMPARE_ENABLED(enabledEntries(), true, true, false, true, false);
-    QVERIFY(form_->choose("EditRedo"));
+    QVERIFY(tested_->choose("EditRedo"));
     field.selectAll();
-    form_->openEditMenu();
+    tested_->openEditMenu();
     COMPARE_ENABLED(enabledEntries(), true, false, true, true, true);
 
     field.setCaret(0);
     QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(form_->clipboard.text(), QStringLiteral("old")); // nothing selected: untouched
-    QCOMPARE(form_->clipboard.writes, 0);
+    QCOMPARE(tested_->clipboard.text(), QStringLiteral("old")); // nothing selected: untouched
+    QCOMPARE(tested_->clipboard.writes, 0);
 
-    form_->clipboard.hold(std::nullopt);
+    tested_->clipboard.hold(std::nullopt);
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field.text(), QStringLiteral("12")); // no text to paste: nothing happens
 
     QTest::keyClick(&field, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(field.text(), QStringLiteral("12")); // nothing to redo
-    QCOMPARE(form_->history().position(), 2);
+    QCOMPARE(tested_->history().position(), 2);
 
     QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(field.text(), QString());
     QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier); // at slot 0 already
     QCOMPARE(field.text(), QString());
-    QCOMPARE(form_->history().position(), 0);
+    QCOMPARE(tested_->history().position(), 0);
 }
 
 void EditMenuTest::shortcutsActWithoutTheMenuEverOpening() {
-    ExpressionField& field = form_->expressionField();
-    form_->type(QStringLiteral("12"));
+    ExpressionField& field = tested_->expressionField();
+    tested_->type(QStringLiteral("12"));
 
     QTest::keyClick(&field, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(field.text(), QStringLiteral("1"));
@@ -251,9 +252,9 @@ void EditMenuTest::shortcutsActWithoutTheMenuEverOpening() {
     QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(field.selectedText(), QStringLiteral("12"));
     QTest::keyClick(&field, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(form_->clipboard.text(), QStringLiteral("12"));
+    QCOMPARE(tested_->clipboard.text(), QStringLiteral("12"));
 
-    form_->clipboard.hold(QStringLiteral("к5"));
+    tested_->clipboard.hold(QStringLiteral("к5"));
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(field.text(), QStringLiteral("K5"));
     QTest::keyClick(&field, Qt::Key_S, Qt::ControlModifier);
@@ -266,19 +267,19 @@ void EditMenuTest::shortcutsActWithoutTheMenuEverOpening() {
 }
 
 void EditMenuTest::delWithoutASelectionDeletesTheNextCharacter() {
-    form_->setField(QStringLiteral("123"), 0);
-    form_->expressionField().selectAll();
-    form_->openEditMenu(); // enables Delete for the selection that is about to go
-    form_->expressionField().setCaret(1);
+    tested_->setField(QStringLiteral("123"), 0);
+    tested_->expressionField().selectAll();
+    tested_->openEditMenu(); // enables Delete for the selection that is about to go
+    tested_->expressionField().setCaret(1);
 
-    QTest::keyClick(&form_->expressionField(), Qt::Key_Delete);
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_Delete);
 
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("13"));
-    QCOMPARE(form_->history().slot(form_->history().position()).text, QStringLiteral("13"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("13"));
+    QCOMPARE(tested_->history().slot(tested_->history().position()).text, QStringLiteral("13"));
 }
 
 void EditMenuTest::contextMenuOffersTheEditEntries() {
-    form_->type(QStringLiteral("12"));
+    tested_->type(QStringLiteral("12"));
     QList<QAction*> offered;
     QTimer::singleShot(0, this, [&offered] {
         if (auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -286,11 +287,11 @@ void EditMenuTest::contextMenuOffersTheEditEntries() {
             popup->close();
         }
     });
-    emit form_->expressionField().customContextMenuRequested(QPoint(5, 5));
+    emit tested_->expressionField().customContextMenuRequested(QPoint(5, 5));
 
-    QVERIFY(offered.contains(&form_->action("EditUndo")));
-    QVERIFY(offered.contains(&form_->action("EditPaste")));
-    QVERIFY2(form_->action("EditUndo").isEnabled(), "enabled before the menu opened");
+    QVERIFY(offered.contains(&tested_->action("EditUndo")));
+    QVERIFY(offered.contains(&tested_->action("EditPaste")));
+    QVERIFY2(tested_->action("EditUndo").isEnabled(), "enabled before the menu opened");
 }
 
 QTEST_MAIN(EditMenuTest)

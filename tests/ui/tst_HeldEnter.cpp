@@ -4,7 +4,7 @@
 // repeated press often has not reached the program when a repeated release is read, which is
 // exactly when a guess from the event queue takes the release for a real one.
 
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -62,15 +62,15 @@ void HeldEnterTest::initTestCase() {
 }
 
 void HeldEnterTest::enterHeldForThreeSecondsLoadsOnce() {
-    form_->window().setReplaceWithAnswer(false);
-    form_->type(QStringLiteral("1+1"));
-    auto* model = static_cast<StepListModel*>(form_->list("DirPr").model());
+    tested_->window().setReplaceWithAnswer(false);
+    tested_->type(QStringLiteral("1+1"));
+    auto* model = static_cast<StepListModel*>(tested_->list("DirPr").model());
     model->store(" 1) 2+12");
     model->publish();
-    form_->selectLine("DirPr", 0);
-    StepListView& list = form_->list("DirPr");
+    tested_->selectLine("DirPr", 0);
+    StepListView& list = tested_->list("DirPr");
     QCOMPARE(QApplication::focusWidget(), &list);
-    const int recorded = form_->history().position();
+    const int recorded = tested_->history().position();
     QSignalSpy loads(&list, &StepListView::enterReleased);
 
     {
@@ -88,10 +88,10 @@ void HeldEnterTest::enterHeldForThreeSecondsLoadsOnce() {
     QTest::qWait(500);
 
     QCOMPARE(loads.count(), 1);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
-    QCOMPARE(form_->history().position(), recorded + 1);
-    QVERIFY(form_->choose("EditUndo"));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("1+1"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("2+12"));
+    QCOMPARE(tested_->history().position(), recorded + 1);
+    QVERIFY(tested_->choose("EditUndo"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("1+1"));
 }
 
 QTEST_MAIN(HeldEnterTest)

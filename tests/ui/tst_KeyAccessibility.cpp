@@ -2,7 +2,7 @@
 // The keypad as assistive tools see it: every key a button with its spoken name, whose Press
 // enters the key as a click does, without the colours of a press.
 
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -70,46 +70,46 @@ void KeyAccessibilityTest::everyKeyIsANamedButton_data() {
 
 void KeyAccessibilityTest::everyKeyIsANamedButton() {
     QFETCH(int, index);
-    QAccessibleInterface& key = Accessible(form_->key(index));
+    QAccessibleInterface& key = Accessible(tested_->key(index));
     QCOMPARE(key.role(), QAccessible::Button);
     QTEST(key.text(QAccessible::Name), "name");
     QVERIFY(!key.state().focusable);
     QAccessibleActionInterface* actions = key.actionInterface();
     QVERIFY(actions != nullptr);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
-    QCOMPARE(key.object(), &form_->key(index));
+    QCOMPARE(key.object(), &tested_->key(index));
 }
 
 void KeyAccessibilityTest::pressEntersTheKeyWithoutItsColours() {
-    form_->setField(QStringLiteral("12"), 1);
-    KeyLabel& seven = form_->key(7);
+    tested_->setField(QStringLiteral("12"), 1);
+    KeyLabel& seven = tested_->key(7);
     const QColor before = seven.face();
 
     Press(seven);
 
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("172"));
-    QCOMPARE(form_->expressionField().caret(), 2);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("172"));
+    QCOMPARE(tested_->expressionField().caret(), 2);
     QCOMPARE(seven.face(), before);
-    QCOMPARE(form_->window().pressedKey(), 0);
-    QCOMPARE(form_->history().slot(form_->history().position()).text, QStringLiteral("172"));
+    QCOMPARE(tested_->window().pressedKey(), 0);
+    QCOMPARE(tested_->history().slot(tested_->history().position()).text, QStringLiteral("172"));
 }
 
 void KeyAccessibilityTest::pressOnEqualsCalculates() {
-    form_->window().setReplaceWithAnswer(false);
-    Press(form_->key(kEqualsKey));
-    QCOMPARE(form_->answerLine().text(), QString()); // nothing entered yet: no run
+    tested_->window().setReplaceWithAnswer(false);
+    Press(tested_->key(kEqualsKey));
+    QCOMPARE(tested_->answerLine().text(), QString()); // nothing entered yet: no run
 
-    form_->type(QStringLiteral("6/4"));
-    Press(form_->key(kEqualsKey));
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 1,5"));
+    tested_->type(QStringLiteral("6/4"));
+    Press(tested_->key(kEqualsKey));
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: 1,5"));
 }
 
 void KeyAccessibilityTest::pressedRootTakesItsOwnBracket() {
     for (const QChar c : QStringView(u"K(9)")) {
-        Press(form_->key(static_cast<int>(kKeypadText.indexOf(c))));
+        Press(tested_->key(static_cast<int>(kKeypadText.indexOf(c))));
     }
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("K(9)"));
-    QCOMPARE(form_->expressionField().caret(), 4);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("K(9)"));
+    QCOMPARE(tested_->expressionField().caret(), 4);
 }
 
 QTEST_MAIN(KeyAccessibilityTest)

@@ -2,7 +2,7 @@
 // The keypad: what each key inserts and where the caret goes, the colours of a press, any
 // mouse button, no focus taken, and "=" calculating only after an edit.
 
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <tavrix/ui/EntryFilter.hpp>
 
@@ -43,92 +43,92 @@ void KeypadTest::insertion() {
     QFETCH(int, caret);
     QFETCH(bool, selectAll);
     QFETCH(int, key);
-    form_->setField(start, caret);
+    tested_->setField(start, caret);
     if (selectAll) {
-        form_->expressionField().selectAll();
+        tested_->expressionField().selectAll();
     }
 
-    form_->clickKey(key);
+    tested_->clickKey(key);
 
-    QTEST(form_->expressionField().text(), "text");
-    QTEST(form_->expressionField().caret(), "caretAfter");
-    const EditHistory& history = form_->history();
-    QCOMPARE(history.slot(history.position()).text, form_->expressionField().text());
+    QTEST(tested_->expressionField().text(), "text");
+    QTEST(tested_->expressionField().caret(), "caretAfter");
+    const EditHistory& history = tested_->history();
+    QCOMPARE(history.slot(history.position()).text, tested_->expressionField().text());
     QCOMPARE(history.slot(history.position()).caret, 0); // a whole-text write
 }
 
 void KeypadTest::everyKeyInsertsItsCharacter() {
     for (int index = 0; index < kEqualsKey; ++index) {
-        form_->clickKey(index);
+        tested_->clickKey(index);
     }
     // The "(" right after "K" is the root's own, and the ")" steps over the root's bracket.
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("0123456789,+-*/\\^K()"));
-    QCOMPARE(form_->expressionField().caret(), 20);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("0123456789,+-*/\\^K()"));
+    QCOMPARE(tested_->expressionField().caret(), 20);
 }
 
 void KeypadTest::pressShowsGreenAndReleaseTheButtonFace() {
-    KeyLabel& seven = form_->key(7);
+    KeyLabel& seven = tested_->key(7);
     const QColor menuColour = QApplication::palette("QMenu").color(QPalette::Window);
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
     QCOMPARE(seven.face(), menuColour);
 
     QTest::mousePress(&seven, Qt::LeftButton);
     QCOMPARE(seven.face(), QColor(192, 255, 192));
-    QCOMPARE(form_->window().pressedKey(), 7);
-    QCOMPARE(form_->expressionField().text(), QString()); // a press inserts nothing
+    QCOMPARE(tested_->window().pressedKey(), 7);
+    QCOMPARE(tested_->expressionField().text(), QString()); // a press inserts nothing
 
     QTest::mouseRelease(&seven, Qt::LeftButton);
     QCOMPARE(seven.face(), buttonFace);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("7"));
-    QCOMPARE(form_->key(8).face(), menuColour);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("7"));
+    QCOMPARE(tested_->key(8).face(), menuColour);
 }
 
 void KeypadTest::releaseRestoresThePressedKeyWhateverKeyReports() {
     // The release reported by key 3 inserts 3, and puts back the colour of the key pressed.
-    QTest::mousePress(&form_->key(5), Qt::LeftButton);
-    QTest::mouseRelease(&form_->key(3), Qt::LeftButton);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("3"));
-    QCOMPARE(form_->key(5).face(), QApplication::palette().color(QPalette::Button));
-    QCOMPARE(form_->window().pressedKey(), 5);
+    QTest::mousePress(&tested_->key(5), Qt::LeftButton);
+    QTest::mouseRelease(&tested_->key(3), Qt::LeftButton);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("3"));
+    QCOMPARE(tested_->key(5).face(), QApplication::palette().color(QPalette::Button));
+    QCOMPARE(tested_->window().pressedKey(), 5);
 }
 
 void KeypadTest::anyMouseButtonWorks() {
-    form_->clickKey(1, Qt::RightButton);
-    form_->clickKey(2, Qt::MiddleButton);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("12"));
+    tested_->clickKey(1, Qt::RightButton);
+    tested_->clickKey(2, Qt::MiddleButton);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("12"));
 }
 
 void KeypadTest::keysTakeNoFocus() {
-    form_->type(QStringLiteral("12"));
-    StepListView& actions = form_->list("DirC");
+    tested_->type(QStringLiteral("12"));
+    StepListView& actions = tested_->list("DirC");
     actions.setFocus();
     QCOMPARE(QApplication::focusWidget(), &actions);
 
-    form_->expressionField().setCaret(0);
-    form_->clickKey(9);
+    tested_->expressionField().setCaret(0);
+    tested_->clickKey(9);
 
     QCOMPARE(QApplication::focusWidget(), &actions);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("912"));
-    QCOMPARE(form_->expressionField().caret(), 1); // set although the field has no focus
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("912"));
+    QCOMPARE(tested_->expressionField().caret(), 1); // set although the field has no focus
 }
 
 void KeypadTest::equalsCalculatesOnlyAfterAnEdit() {
-    form_->window().setReplaceWithAnswer(false);
-    form_->answerLine().setText(QStringLiteral("no run"));
-    form_->clickKey(kEqualsKey);
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("no run"));
-    QCOMPARE(form_->key(kEqualsKey).face(), QApplication::palette().color(QPalette::Button));
+    tested_->window().setReplaceWithAnswer(false);
+    tested_->answerLine().setText(QStringLiteral("no run"));
+    tested_->clickKey(kEqualsKey);
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("no run"));
+    QCOMPARE(tested_->key(kEqualsKey).face(), QApplication::palette().color(QPalette::Button));
 
-    form_->clickKey(2);
-    form_->clickKey(13);
-    form_->clickKey(4);
-    form_->clickKey(kEqualsKey);
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 8"));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2*4"));
+    tested_->clickKey(2);
+    tested_->clickKey(13);
+    tested_->clickKey(4);
+    tested_->clickKey(kEqualsKey);
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: 8"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("2*4"));
 
-    form_->answerLine().setText(QStringLiteral("no run"));
-    form_->clickKey(kEqualsKey);
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("no run"));
+    tested_->answerLine().setText(QStringLiteral("no run"));
+    tested_->clickKey(kEqualsKey);
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("no run"));
 }
 
 QTEST_MAIN(KeypadTest)

@@ -3,7 +3,7 @@
 // its Russian caption that no other entry of the same menu has, and the letters work as a
 // Russian keyboard types them.
 
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <QMenuBar>
 #include <QTimer>
@@ -62,7 +62,7 @@ QStringList MnemonicsTest::fieldContextMenuCaptions() {
             popup->close();
         }
     });
-    emit form_->expressionField().customContextMenuRequested(QPoint(5, 5));
+    emit tested_->expressionField().customContextMenuRequested(QPoint(5, 5));
     return offered;
 }
 
@@ -78,11 +78,11 @@ void MnemonicsTest::everyEntryHasALetterOfItsOwn() {
     QFETCH(QString, menu);
     QStringList captions;
     if (menu.isEmpty()) {
-        captions = Captions(form_->window().menuBar()->actions());
+        captions = Captions(tested_->window().menuBar()->actions());
     } else if (menu == u"context") {
         captions = fieldContextMenuCaptions();
     } else {
-        captions = Captions(form_->window().findChild<QMenu*>(menu)->actions());
+        captions = Captions(tested_->window().findChild<QMenu*>(menu)->actions());
     }
     captions.removeAll(QString());
     QVERIFY(!captions.isEmpty());
@@ -104,7 +104,7 @@ void MnemonicsTest::altAndATitleLetterOpensItsMenu() {
         const char* menu;
     } titles[] = {{u'п', "Edit"}, {u'с', "Help"}};
     for (const auto& title : titles) {
-        TypeLetter(&form_->expressionField(), QChar(title.letter), Qt::AltModifier);
+        TypeLetter(&tested_->expressionField(), QChar(title.letter), Qt::AltModifier);
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY2(popup != nullptr, title.menu);
         QCOMPARE(popup->objectName(), QString::fromLatin1(title.menu));
@@ -113,22 +113,22 @@ void MnemonicsTest::altAndATitleLetterOpensItsMenu() {
 }
 
 void MnemonicsTest::aLetterInAnOpenMenuChoosesItsEntry() {
-    form_->type(QStringLiteral("2+3"));
-    TypeLetter(&form_->expressionField(), u'п', Qt::AltModifier);
+    tested_->type(QStringLiteral("2+3"));
+    TypeLetter(&tested_->expressionField(), u'п', Qt::AltModifier);
     auto* edit = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(edit != nullptr);
 
     TypeLetter(edit, u'с', Qt::NoModifier); // "Взять пример в скобки"
 
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("(2+3)"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("(2+3)"));
     QVERIFY(QApplication::activePopupWidget() == nullptr);
 }
 
 void MnemonicsTest::altAndTheExitLetterAsksToClose() {
-    form_->allowClose = false;
-    TypeLetter(&form_->expressionField(), u'в', Qt::AltModifier);
-    QCOMPARE(form_->closeQuestions, 1);
-    QVERIFY(form_->window().isVisible());
+    tested_->allowClose = false;
+    TypeLetter(&tested_->expressionField(), u'в', Qt::AltModifier);
+    QCOMPARE(tested_->closeQuestions, 1);
+    QVERIFY(tested_->window().isVisible());
 }
 
 QTEST_MAIN(MnemonicsTest)

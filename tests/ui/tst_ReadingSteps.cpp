@@ -4,7 +4,7 @@
 // the mouse that fit the screen, the two lists mirroring each other's selected step and
 // scrolling, Tab into a list selecting a line, and the frame around the current line.
 
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <QHelpEvent>
 #include <QScreen>
@@ -74,7 +74,7 @@ private slots:
 
 private:
     StepListModel& model(const char* listName) const {
-        return *static_cast<StepListModel*>(form_->list(listName).model());
+        return *static_cast<StepListModel*>(tested_->list(listName).model());
     }
     void fill(const char* listName, const std::vector<std::string>& lines) const {
         StepListModel& stored = model(listName);
@@ -86,7 +86,7 @@ private:
     }
     QImage paintedFirstLine(const char* listName, const std::string& line) const {
         fill(listName, {line});
-        StepListView& list = form_->list(listName);
+        StepListView& list = tested_->list(listName);
         return list.viewport()->grab(list.visualRect(list.model()->index(0, 0))).toImage();
     }
     void hover(StepListView& list, const QPoint& at) const {
@@ -94,9 +94,9 @@ private:
         QApplication::sendEvent(list.viewport(), &help);
     }
     void calculate(const QString& expression) const {
-        form_->window().setReplaceWithAnswer(false);
-        form_->expressionField().assignText(expression);
-        form_->pressEnter();
+        tested_->window().setReplaceWithAnswer(false);
+        tested_->expressionField().assignText(expression);
+        tested_->pressEnter();
     }
 };
 
@@ -114,7 +114,7 @@ void ReadingStepsTest::longLineShowsItsLabelAndItsEnd() {
 void ReadingStepsTest::linesAreAsWideAsTheList() {
     // All lines take the size of the first, so the longest goes first.
     fill("DirC", {LongRemainder('1', '5', '8'), " 2) 2+2= 4"});
-    StepListView& list = form_->list("DirC");
+    StepListView& list = tested_->list("DirC");
     const QRect longest = list.visualRect(list.model()->index(0, 0));
     const QRect shorter = list.visualRect(list.model()->index(1, 0));
 
@@ -126,14 +126,14 @@ void ReadingStepsTest::linesAreAsWideAsTheList() {
 
 void ReadingStepsTest::currentLineHasAFocusFrame() {
     fill("DirC", {" 1) 3*4= 12", " 2) 2+12= 14"});
-    StepListView& list = form_->list("DirC");
+    StepListView& list = tested_->list("DirC");
     const QModelIndex second = list.model()->index(1, 0);
     list.setFocus();
     list.selectionModel()->setCurrentIndex(second, QItemSelectionModel::Clear);
     QVERIFY(!list.selectedLine());
     const QImage focused = list.viewport()->grab(list.visualRect(second)).toImage();
 
-    form_->expressionField().setFocus();
+    tested_->expressionField().setFocus();
     const QImage unfocused = list.viewport()->grab(list.visualRect(second)).toImage();
 
     QVERIFY2(focused != unfocused, "the current line is framed while the list has the focus");
@@ -141,8 +141,8 @@ void ReadingStepsTest::currentLineHasAFocusFrame() {
 
 void ReadingStepsTest::tooltipFollowsMouseAndArrowSelection() {
     fill("DirPr", {" 1) 2+12", " 2) 14"});
-    form_->selectLine("DirPr", 0);
-    StepListView& remainders = form_->list("DirPr");
+    tested_->selectLine("DirPr", 0);
+    StepListView& remainders = tested_->list("DirPr");
     QCOMPARE(remainders.toolTip(), QStringLiteral(" 1) 2+12"));
 
     QTest::keyClick(&remainders, Qt::Key_Down);
@@ -150,34 +150,34 @@ void ReadingStepsTest::tooltipFollowsMouseAndArrowSelection() {
 }
 
 void ReadingStepsTest::runThatEmptiesTheListsClearsTheirTooltips() {
-    form_->window().setReplaceWithAnswer(false);
-    form_->type(QStringLiteral("2+3*4"));
-    form_->pressEnter();
-    form_->selectLine("DirC", 1);
-    form_->selectLine("DirPr", 0);
+    tested_->window().setReplaceWithAnswer(false);
+    tested_->type(QStringLiteral("2+3*4"));
+    tested_->pressEnter();
+    tested_->selectLine("DirC", 1);
+    tested_->selectLine("DirPr", 0);
 
     // A failed bracket check keeps the lists, their selection and their tooltips.
-    form_->expressionField().setFocus();
-    form_->type(QStringLiteral(")"));
-    form_->pressEnter();
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Не хватает скобки: ''(''"));
-    QCOMPARE(form_->lines("DirC").size(), 2);
-    QCOMPARE(form_->list("DirC").toolTip(), QStringLiteral(" 2) 2+12= 14"));
+    tested_->expressionField().setFocus();
+    tested_->type(QStringLiteral(")"));
+    tested_->pressEnter();
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Не хватает скобки: ''(''"));
+    QCOMPARE(tested_->lines("DirC").size(), 2);
+    QCOMPARE(tested_->list("DirC").toolTip(), QStringLiteral(" 2) 2+12= 14"));
 
     // A failure after the lists were emptied clears them and their tooltips.
-    QTest::keyClick(&form_->expressionField(), Qt::Key_End);
-    form_->type(QStringLiteral("\b+"));
-    form_->pressEnter();
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Не хватает числа."));
-    QVERIFY(form_->lines("DirC").isEmpty());
-    QCOMPARE(form_->list("DirC").toolTip(), QString());
-    QCOMPARE(form_->list("DirPr").toolTip(), QString());
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_End);
+    tested_->type(QStringLiteral("\b+"));
+    tested_->pressEnter();
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Не хватает числа."));
+    QVERIFY(tested_->lines("DirC").isEmpty());
+    QCOMPARE(tested_->list("DirC").toolTip(), QString());
+    QCOMPARE(tested_->list("DirPr").toolTip(), QString());
 }
 
 void ReadingStepsTest::hoverShowsTheLineUnderTheMouse() {
     fill("DirC", {" 1) 3*4= 12", " 2) 2+12= 14"});
-    StepListView& actions = form_->list("DirC");
-    form_->selectLine("DirC", 0);
+    StepListView& actions = tested_->list("DirC");
+    tested_->selectLine("DirC", 0);
 
     hover(actions, actions.visualRect(actions.model()->index(1, 0)).center());
     QCOMPARE(ShownToolTip(), ToolTipText(u" 2) 2+12= 14", kListToolTipLength));
@@ -189,14 +189,14 @@ void ReadingStepsTest::hoverShowsTheLineUnderTheMouse() {
 
 void ReadingStepsTest::hoverBelowTheLastLineShowsTheSelectedOne() {
     fill("DirPr", {" 1) 2+12", " 2) 14"});
-    StepListView& remainders = form_->list("DirPr");
+    StepListView& remainders = tested_->list("DirPr");
     const QPoint belowTheLines(5, remainders.viewport()->height() - 5);
     QVERIFY(!remainders.indexAt(belowTheLines).isValid());
 
     hover(remainders, belowTheLines);
     QCOMPARE(ShownToolTip(), QString()); // nothing selected, nothing to show
 
-    form_->selectLine("DirPr", 1);
+    tested_->selectLine("DirPr", 1);
     hover(remainders, belowTheLines);
     QCOMPARE(ShownToolTip(), ToolTipText(u" 2) 14", kListToolTipLength));
 }
@@ -204,7 +204,7 @@ void ReadingStepsTest::hoverBelowTheLastLineShowsTheSelectedOne() {
 void ReadingStepsTest::tooltipsWrapWithinTheScreen() {
     const std::string line = " 1) " + Sum(3000).toStdString();
     fill("DirPr", {line});
-    StepListView& remainders = form_->list("DirPr");
+    StepListView& remainders = tested_->list("DirPr");
 
     hover(remainders, remainders.visualRect(remainders.model()->index(0, 0)).center());
 
@@ -219,12 +219,12 @@ void ReadingStepsTest::tooltipsWrapWithinTheScreen() {
 
 void ReadingStepsTest::fieldTooltipIsCutEarlier() {
     const QString expression = Sum(1000);
-    form_->expressionField().assignText(expression);
-    QCOMPARE(form_->expressionField().toolTip(), expression); // the field keeps its own text
+    tested_->expressionField().assignText(expression);
+    QCOMPARE(tested_->expressionField().toolTip(), expression); // the field keeps its own text
 
-    const QPoint at = form_->expressionField().rect().center();
-    QHelpEvent help(QEvent::ToolTip, at, form_->expressionField().mapToGlobal(at));
-    QApplication::sendEvent(&form_->expressionField(), &help);
+    const QPoint at = tested_->expressionField().rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, tested_->expressionField().mapToGlobal(at));
+    QApplication::sendEvent(&tested_->expressionField(), &help);
 
     QCOMPARE(ShownToolTip(), ToolTipText(expression, kFieldToolTipLength));
     QCOMPARE(ShownToolTip().remove(QChar(0x200B)), expression.first(1000) + QChar(0x2026));
@@ -232,31 +232,31 @@ void ReadingStepsTest::fieldTooltipIsCutEarlier() {
 
 void ReadingStepsTest::selectingAStepSelectsItInTheOtherList() {
     calculate(Sum(30));
-    StepListView& actions = form_->list("DirC");
-    StepListView& remainders = form_->list("DirPr");
+    StepListView& actions = tested_->list("DirC");
+    StepListView& remainders = tested_->list("DirPr");
     QCOMPARE(actions.model()->rowCount(), 29);
     QCOMPARE(remainders.model()->rowCount(), 29);
 
-    form_->selectLine("DirC", 0);
+    tested_->selectLine("DirC", 0);
     QTest::keyClick(&actions, Qt::Key_End);
 
     QCOMPARE(remainders.currentIndex().row(), 28);
-    QCOMPARE(remainders.selectedLine(), form_->lines("DirPr").at(28));
+    QCOMPARE(remainders.selectedLine(), tested_->lines("DirPr").at(28));
     QVERIFY(
         remainders.viewport()->rect().contains(remainders.visualRect(remainders.currentIndex())));
     QCOMPARE(remainders.toolTip(), QString()); // the other list's tooltip does not change
-    QCOMPARE(actions.toolTip(), form_->lines("DirC").at(28));
+    QCOMPARE(actions.toolTip(), tested_->lines("DirC").at(28));
 
-    form_->selectLine("DirPr", 26);
+    tested_->selectLine("DirPr", 26);
     QCOMPARE(actions.currentIndex().row(), 26);
-    QCOMPARE(actions.toolTip(), form_->lines("DirC").at(28));
-    QCOMPARE(remainders.toolTip(), form_->lines("DirPr").at(26));
+    QCOMPARE(actions.toolTip(), tested_->lines("DirC").at(28));
+    QCOMPARE(remainders.toolTip(), tested_->lines("DirPr").at(26));
 }
 
 void ReadingStepsTest::listsScrollTogether() {
     calculate(Sum(40));
-    QScrollBar& actions = *form_->list("DirC").verticalScrollBar();
-    QScrollBar& remainders = *form_->list("DirPr").verticalScrollBar();
+    QScrollBar& actions = *tested_->list("DirC").verticalScrollBar();
+    QScrollBar& remainders = *tested_->list("DirPr").verticalScrollBar();
     QCoreApplication::processEvents(); // the lists lay their lines out
     QVERIFY(actions.maximum() > 0);
 
@@ -268,28 +268,28 @@ void ReadingStepsTest::listsScrollTogether() {
 
 void ReadingStepsTest::tabIntoAListSelectsItsFirstLine() {
     calculate(QStringLiteral("2+3*4"));
-    StepListView& remainders = form_->list("DirPr");
-    form_->list("DirC").setFocus();
-    QVERIFY(!form_->list("DirC").selectedLine()); // focus given otherwise selects nothing
+    StepListView& remainders = tested_->list("DirPr");
+    tested_->list("DirC").setFocus();
+    QVERIFY(!tested_->list("DirC").selectedLine()); // focus given otherwise selects nothing
 
-    QTest::keyClick(&form_->list("DirC"), Qt::Key_Tab);
+    QTest::keyClick(&tested_->list("DirC"), Qt::Key_Tab);
 
     QCOMPARE(QApplication::focusWidget(), &remainders);
     QCOMPARE(remainders.selectedLine(), QStringLiteral(" 1) 2+12"));
     QTest::keyClick(&remainders, Qt::Key_Return);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("2+12"));
 }
 
 void ReadingStepsTest::tabIntoAListKeepsItsSelectedLine() {
     calculate(QStringLiteral("2+3*4"));
-    form_->selectLine("DirPr", 1);
-    form_->expressionField().setFocus();
+    tested_->selectLine("DirPr", 1);
+    tested_->expressionField().setFocus();
 
-    QTest::keyClick(&form_->expressionField(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), &form_->list("DirC"));
-    QCOMPARE(form_->list("DirC").selectedLine(), QStringLiteral(" 2) 2+12= 14"));
-    QTest::keyClick(&form_->list("DirC"), Qt::Key_Tab);
-    QCOMPARE(form_->list("DirPr").selectedLine(), QStringLiteral(" 2) 14"));
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &tested_->list("DirC"));
+    QCOMPARE(tested_->list("DirC").selectedLine(), QStringLiteral(" 2) 2+12= 14"));
+    QTest::keyClick(&tested_->list("DirC"), Qt::Key_Tab);
+    QCOMPARE(tested_->list("DirPr").selectedLine(), QStringLiteral(" 2) 14"));
 }
 
 QTEST_MAIN(ReadingStepsTest)

@@ -3,7 +3,7 @@
 // the remainder list, as the engine reads the line, once for each press of Enter. A
 // double-click in the action list loads nothing.
 
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <QKeyEvent>
 #include <tavrix/ui/StepListModel.hpp>
@@ -32,7 +32,7 @@ private slots:
 private:
     void fill(const std::vector<std::string>& lines) const { fill("DirPr", lines); }
     void fill(const char* listName, const std::vector<std::string>& lines) const {
-        auto* model = static_cast<StepListModel*>(form_->list(listName).model());
+        auto* model = static_cast<StepListModel*>(tested_->list(listName).model());
         for (const std::string& line : lines) {
             model->store(line);
         }
@@ -40,7 +40,7 @@ private:
     }
     void sendEnter(QEvent::Type type, bool autoRepeat) const {
         QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), autoRepeat);
-        QApplication::sendEvent(&form_->list("DirPr"), &key);
+        QApplication::sendEvent(&tested_->list("DirPr"), &key);
     }
 };
 
@@ -63,24 +63,24 @@ void RemainderLoadTest::doubleClickLoadsTheRemainder_data() {
 void RemainderLoadTest::doubleClickLoadsTheRemainder() {
     QFETCH(QString, line);
     fill({" 1) 0", line.toStdString()});
-    form_->type(QStringLiteral("9"));
-    StepListView& remainders = form_->list("DirPr");
+    tested_->type(QStringLiteral("9"));
+    StepListView& remainders = tested_->list("DirPr");
     const QPoint at = remainders.visualRect(remainders.model()->index(1, 0)).center();
 
     // A double-click, as the window system delivers it: a click, then the double-click.
     QTest::mouseClick(remainders.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(remainders.viewport(), Qt::LeftButton, {}, at);
 
-    QTEST(form_->expressionField().text(), "loaded");
-    QCOMPARE(form_->expressionField().caret(), 0);
+    QTEST(tested_->expressionField().text(), "loaded");
+    QCOMPARE(tested_->expressionField().caret(), 0);
     QCOMPARE(QApplication::focusWidget(), &remainders);
 }
 
 void RemainderLoadTest::doubleClickInTheActionListOnlySelects() {
     fill("DirC", {" 1) 3*4= 12"});
     fill({" 1) 2+12"});
-    form_->type(QStringLiteral("5"));
-    StepListView& actions = form_->list("DirC");
+    tested_->type(QStringLiteral("5"));
+    StepListView& actions = tested_->list("DirC");
     const QPoint at = actions.visualRect(actions.model()->index(0, 0)).center();
 
     QTest::mouseClick(actions.viewport(), Qt::LeftButton, {}, at);
@@ -88,47 +88,47 @@ void RemainderLoadTest::doubleClickInTheActionListOnlySelects() {
 
     // The tooltip shows that the clicks reached the line.
     QCOMPARE(actions.toolTip(), QStringLiteral(" 1) 3*4= 12"));
-    QCOMPARE(form_->list("DirPr").toolTip(), QString());
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("5"));
+    QCOMPARE(tested_->list("DirPr").toolTip(), QString());
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("5"));
 }
 
 void RemainderLoadTest::rootStepRemainderLoadsAndCalculates() {
-    form_->window().setReplaceWithAnswer(false);
-    form_->expressionField().assignText(QStringLiteral("K(16)+1"));
-    form_->pressEnter();
-    QCOMPARE(form_->lines("DirPr").front(), QStringLiteral(" 1)  4+1"));
+    tested_->window().setReplaceWithAnswer(false);
+    tested_->expressionField().assignText(QStringLiteral("K(16)+1"));
+    tested_->pressEnter();
+    QCOMPARE(tested_->lines("DirPr").front(), QStringLiteral(" 1)  4+1"));
 
-    form_->selectLine("DirPr", 0);
-    QTest::keyClick(&form_->list("DirPr"), Qt::Key_Return);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("4+1"));
+    tested_->selectLine("DirPr", 0);
+    QTest::keyClick(&tested_->list("DirPr"), Qt::Key_Return);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("4+1"));
 
-    form_->clickKey(kEqualsKey);
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 5"));
+    tested_->clickKey(kEqualsKey);
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: 5"));
 }
 
 void RemainderLoadTest::enterInTheListLoadsOncePerPress() {
     fill({" 1) 2+12", " 2) 14"});
-    form_->selectLine("DirPr", 0);
-    StepListView& remainders = form_->list("DirPr");
-    const int recorded = form_->history().position();
+    tested_->selectLine("DirPr", 0);
+    StepListView& remainders = tested_->list("DirPr");
+    const int recorded = tested_->history().position();
 
     QTest::keyClick(&remainders, Qt::Key_Return);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
-    QCOMPARE(form_->history().editState(), EditState::Edited);
-    QCOMPARE(form_->history().position(), recorded + 1);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("2+12"));
+    QCOMPARE(tested_->history().editState(), EditState::Edited);
+    QCOMPARE(tested_->history().position(), recorded + 1);
 
-    form_->expressionField().assignText(QStringLiteral("x"));
+    tested_->expressionField().assignText(QStringLiteral("x"));
     QTest::keyClick(&remainders, Qt::Key_Escape);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("x")); // other keys do nothing
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("x")); // other keys do nothing
     QTest::keyClick(&remainders, Qt::Key_Enter, Qt::KeypadModifier | Qt::ShiftModifier);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("2+12"));
     QCOMPARE(QApplication::focusWidget(), &remainders);
 }
 
 void RemainderLoadTest::heldEnterLoadsOnce() {
     fill({" 1) 2+12"});
-    form_->selectLine("DirPr", 0);
-    const int recorded = form_->history().position();
+    tested_->selectLine("DirPr", 0);
+    const int recorded = tested_->history().position();
 
     // A held key: the press, then auto-repeated releases and presses, then the last release.
     sendEnter(QEvent::KeyPress, false);
@@ -138,48 +138,48 @@ void RemainderLoadTest::heldEnterLoadsOnce() {
     }
     sendEnter(QEvent::KeyRelease, false);
 
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
-    QCOMPARE(form_->history().position(), recorded + 1);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("2+12"));
+    QCOMPARE(tested_->history().position(), recorded + 1);
 }
 
 void RemainderLoadTest::enterPressedElsewhereLoadsNothing() {
-    form_->window().setReplaceWithAnswer(false);
-    form_->type(QStringLiteral("5"));
+    tested_->window().setReplaceWithAnswer(false);
+    tested_->type(QStringLiteral("5"));
     // The press goes to the field (as it could go to a box that closes on it); the release
     // comes up in the list, which has the focus by then.
-    QTest::keyPress(&form_->expressionField(), Qt::Key_Return);
+    QTest::keyPress(&tested_->expressionField(), Qt::Key_Return);
     fill({" 1) 2+12"});
-    form_->selectLine("DirPr", 0);
-    QCOMPARE(QApplication::focusWidget(), &form_->list("DirPr"));
-    const int recorded = form_->history().position();
+    tested_->selectLine("DirPr", 0);
+    QCOMPARE(QApplication::focusWidget(), &tested_->list("DirPr"));
+    const int recorded = tested_->history().position();
     sendEnter(QEvent::KeyRelease, false);
 
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("5"));
-    QCOMPARE(form_->history().position(), recorded);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("5"));
+    QCOMPARE(tested_->history().position(), recorded);
 
     // A press the list had before it lost the focus does not count either.
     sendEnter(QEvent::KeyPress, false);
-    form_->expressionField().setFocus();
-    form_->list("DirPr").setFocus();
+    tested_->expressionField().setFocus();
+    tested_->list("DirPr").setFocus();
     sendEnter(QEvent::KeyRelease, false);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("5"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("5"));
 }
 
 void RemainderLoadTest::loadIsRecordedAndUndone() {
     fill({" 1) 2+12"});
-    form_->type(QStringLiteral("7-1"));
-    form_->selectLine("DirPr", 0);
-    QTest::keyClick(&form_->list("DirPr"), Qt::Key_Return);
-    QCOMPARE(form_->history().slot(form_->history().position()).text, QStringLiteral("2+12"));
+    tested_->type(QStringLiteral("7-1"));
+    tested_->selectLine("DirPr", 0);
+    QTest::keyClick(&tested_->list("DirPr"), Qt::Key_Return);
+    QCOMPARE(tested_->history().slot(tested_->history().position()).text, QStringLiteral("2+12"));
 
-    QVERIFY(form_->choose("EditUndo"));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("7-1"));
+    QVERIFY(tested_->choose("EditUndo"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("7-1"));
 }
 
 void RemainderLoadTest::loadWithoutASelectedLineDoesNothing() {
-    form_->type(QStringLiteral("5"));
-    const int recorded = form_->history().position();
-    StepListView& remainders = form_->list("DirPr");
+    tested_->type(QStringLiteral("5"));
+    const int recorded = tested_->history().position();
+    StepListView& remainders = tested_->list("DirPr");
     remainders.setFocus();
     QTest::keyClick(&remainders, Qt::Key_Return);
 
@@ -187,22 +187,22 @@ void RemainderLoadTest::loadWithoutASelectedLineDoesNothing() {
     remainders.clearSelection();
     QTest::keyClick(&remainders, Qt::Key_Return);
 
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("5"));
-    QCOMPARE(form_->history().position(), recorded);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("5"));
+    QCOMPARE(tested_->history().position(), recorded);
 }
 
 void RemainderLoadTest::loadForgetsTheFieldsOwnBrackets() {
     fill({" 1) (5)"});
-    form_->type(QStringLiteral("(2")); // "(2)", with the field's own ")"
-    form_->selectLine("DirPr", 0);
-    QTest::keyClick(&form_->list("DirPr"), Qt::Key_Return);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("(5)"));
+    tested_->type(QStringLiteral("(2")); // "(2)", with the field's own ")"
+    tested_->selectLine("DirPr", 0);
+    QTest::keyClick(&tested_->list("DirPr"), Qt::Key_Return);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("(5)"));
 
     // The loaded ")" stands where the field's own stood, but it is not the field's.
-    form_->expressionField().setFocus();
-    form_->expressionField().setCaret(2);
-    form_->type(QStringLiteral(")"));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("(5))"));
+    tested_->expressionField().setFocus();
+    tested_->expressionField().setCaret(2);
+    tested_->type(QStringLiteral(")"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("(5))"));
 }
 
 void RemainderLoadTest::typingInAListGoesOnInTheField_data() {
@@ -235,29 +235,29 @@ void RemainderLoadTest::typingInAListGoesOnInTheField() {
     QFETCH(int, caret);
     fill("DirC", {" 1) 3*4= 12"});
     fill({" 1) 2+12"});
-    form_->selectLine("DirPr", 0);
+    tested_->selectLine("DirPr", 0);
     sendEnter(QEvent::KeyPress, false);
     sendEnter(QEvent::KeyRelease, false);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+12"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("2+12"));
     // The caret was left elsewhere: what is typed in a list still goes to the end.
-    form_->expressionField().setCursorPosition(0);
+    tested_->expressionField().setCursorPosition(0);
     const QByteArray name = listName.toLatin1();
-    form_->selectLine(name.constData(), 0);
+    tested_->selectLine(name.constData(), 0);
 
     // Each key goes where a person's would: to the widget that has the focus by then.
     for (const QChar c : typed) {
         QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
     }
 
-    QCOMPARE(QApplication::focusWidget(), &form_->expressionField());
-    QCOMPARE(form_->expressionField().text(), field);
-    QCOMPARE(form_->expressionField().cursorPosition(), caret);
+    QCOMPARE(QApplication::focusWidget(), &tested_->expressionField());
+    QCOMPARE(tested_->expressionField().text(), field);
+    QCOMPARE(tested_->expressionField().cursorPosition(), caret);
 }
 
 void RemainderLoadTest::listKeysKeepTheirMeaningInTheList() {
     fill({" 1) 2+12", " 2) 14", " 3) x"});
-    form_->selectLine("DirPr", 0);
-    StepListView& list = form_->list("DirPr");
+    tested_->selectLine("DirPr", 0);
+    StepListView& list = tested_->list("DirPr");
 
     QTest::keyClick(&list, Qt::Key_Down);
     QCOMPARE(list.currentIndex().row(), 1);
@@ -267,7 +267,7 @@ void RemainderLoadTest::listKeysKeepTheirMeaningInTheList() {
     QTest::keyClick(&list, Qt::Key_End);
     QCOMPARE(list.currentIndex().row(), 2);
     QCOMPARE(QApplication::focusWidget(), &list);
-    QCOMPARE(form_->expressionField().text(), QString());
+    QCOMPARE(tested_->expressionField().text(), QString());
 }
 
 QTEST_MAIN(RemainderLoadTest)

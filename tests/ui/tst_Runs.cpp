@@ -2,7 +2,7 @@
 // Whole calculations through the window: the answer with the replace option on and off, a
 // failed check moving the caret and the focus, a message, and the internal-error box.
 
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
@@ -31,21 +31,21 @@ void RunsTest::answer_data() {
 
 void RunsTest::answer() {
     QFETCH(bool, replaceWithAnswer);
-    reopenForm(replaceWithAnswer);
-    form_->type(QStringLiteral("2+3*4"));
-    const int recorded = form_->history().position();
+    reopenWindow(replaceWithAnswer);
+    tested_->type(QStringLiteral("2+3*4"));
+    const int recorded = tested_->history().position();
 
-    form_->pressEnter();
+    tested_->pressEnter();
 
-    QCOMPARE(form_->lines("DirC"),
+    QCOMPARE(tested_->lines("DirC"),
              QStringList({QStringLiteral(" 1) 3*4= 12"), QStringLiteral(" 2) 2+12= 14")}));
-    QCOMPARE(form_->lines("DirPr"),
+    QCOMPARE(tested_->lines("DirPr"),
              QStringList({QStringLiteral(" 1) 2+12"), QStringLiteral(" 2) 14")}));
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 14"));
-    QTEST(form_->expressionField().text(), "field");
-    QTEST(form_->expressionField().caret(), "caret");
-    QCOMPARE(form_->history().editState(), EditState::Answered);
-    QCOMPARE(form_->history().position(), recorded + (replaceWithAnswer ? 1 : 0));
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: 14"));
+    QTEST(tested_->expressionField().text(), "field");
+    QTEST(tested_->expressionField().caret(), "caret");
+    QCOMPARE(tested_->history().editState(), EditState::Answered);
+    QCOMPARE(tested_->history().position(), recorded + (replaceWithAnswer ? 1 : 0));
 }
 
 void RunsTest::failedCheckMovesCaretAndFocus_data() {
@@ -63,38 +63,38 @@ void RunsTest::failedCheckMovesCaretAndFocus_data() {
 
 void RunsTest::failedCheckMovesCaretAndFocus() {
     QFETCH(QString, expression);
-    reopenForm(true);
-    form_->expressionField().assignText(expression);
-    form_->list("DirC").setFocus();
+    reopenWindow(true);
+    tested_->expressionField().assignText(expression);
+    tested_->list("DirC").setFocus();
 
-    form_->clickKey(kEqualsKey);
+    tested_->clickKey(kEqualsKey);
 
-    QTEST(form_->answerLine().text(), "message");
-    QTEST(form_->expressionField().caret(), "caret");
-    QCOMPARE(QApplication::focusWidget(), &form_->expressionField());
-    QCOMPARE(form_->expressionField().text(), expression);
-    QCOMPARE(form_->history().editState(), EditState::Edited);
+    QTEST(tested_->answerLine().text(), "message");
+    QTEST(tested_->expressionField().caret(), "caret");
+    QCOMPARE(QApplication::focusWidget(), &tested_->expressionField());
+    QCOMPARE(tested_->expressionField().text(), expression);
+    QCOMPARE(tested_->history().editState(), EditState::Edited);
 }
 
 void RunsTest::messageLeavesTheFieldForAnotherTry() {
-    reopenForm(true);
-    form_->type(QStringLiteral("1+7/0"));
-    form_->pressEnter();
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("На ноль делить нельзя."));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("1+7/0"));
-    QVERIFY(form_->lines("DirC").isEmpty());
-    QCOMPARE(form_->history().editState(), EditState::Edited);
+    reopenWindow(true);
+    tested_->type(QStringLiteral("1+7/0"));
+    tested_->pressEnter();
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("На ноль делить нельзя."));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("1+7/0"));
+    QVERIFY(tested_->lines("DirC").isEmpty());
+    QCOMPARE(tested_->history().editState(), EditState::Edited);
 
-    form_->answerLine().clear();
-    form_->pressEnter(); // still edited: Enter runs again
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("На ноль делить нельзя."));
+    tested_->answerLine().clear();
+    tested_->pressEnter(); // still edited: Enter runs again
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("На ноль делить нельзя."));
 }
 
 void RunsTest::longestMessageIsReadWhole() {
-    reopenForm(true);
-    form_->type(QStringLiteral("-9999999-9999999"));
-    form_->pressEnter();
-    QLabel& answer = form_->answerLine();
+    reopenWindow(true);
+    tested_->type(QStringLiteral("-9999999-9999999"));
+    tested_->pressEnter();
+    QLabel& answer = tested_->answerLine();
     QCOMPARE(answer.text(),
              QStringLiteral("При вычислении получено число меньше чем  -9'999'999."));
     QVERIFY2(answer.heightForWidth(answer.width()) <= answer.height(),
@@ -103,29 +103,29 @@ void RunsTest::longestMessageIsReadWhole() {
 
 void RunsTest::internalErrorShowsTheBoxOverTheStepsDone() {
     // No typed expression reaches the box: a scripted run stands in for the engine.
-    reopenForm(true);
-    form_->scriptedRun = [](std::string_view /*expression*/, tavrix::engine::LineSink& sink) {
+    reopenWindow(true);
+    tested_->scriptedRun = [](std::string_view /*expression*/, tavrix::engine::LineSink& sink) {
         sink.listsEmptied();
         sink.action(" 1) 2*3= 6");
         sink.remainder(" 1) 6+(5)");
         sink.finished({tavrix::engine::Ending::Internal, "Ответ: ", 0, "6+(5)"});
     };
-    form_->expressionField().assignText(QStringLiteral("2*3+(5)"));
-    form_->pressEnter();
+    tested_->expressionField().assignText(QStringLiteral("2*3+(5)"));
+    tested_->pressEnter();
 
-    QCOMPARE(form_->dialogs.errors.size(), std::size_t{1});
-    const ShownError& box = form_->dialogs.errors.front();
-    QCOMPARE(box.parent, &form_->window());
+    QCOMPARE(tested_->dialogs.errors.size(), std::size_t{1});
+    const ShownError& box = tested_->dialogs.errors.front();
+    QCOMPARE(box.parent, &tested_->window());
     QCOMPARE(box.title, QStringLiteral("Таврикс"));
     QVERIFY2(box.text.contains(kContact), qPrintable(box.text));
     QVERIFY(box.text.startsWith(u"Возникла ошибка. Отправьте пример на "));
     QCOMPARE(box.answerLine, QStringLiteral("Ответ: "));
     QCOMPARE(box.actionLines, 1);
 
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: "));
-    QCOMPARE(form_->lines("DirPr"), QStringList{QStringLiteral(" 1) 6+(5)")});
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2*3+(5)"));
-    QCOMPARE(form_->history().editState(), EditState::Edited);
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: "));
+    QCOMPARE(tested_->lines("DirPr"), QStringList{QStringLiteral(" 1) 6+(5)")});
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("2*3+(5)"));
+    QCOMPARE(tested_->history().editState(), EditState::Edited);
 }
 
 QTEST_MAIN(RunsTest)

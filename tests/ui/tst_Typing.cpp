@@ -4,7 +4,7 @@
 // must leave to the window or to nobody. Then whole expressions entered key by key, on the
 // keyboard and on the keypad, with the brackets the field put in itself.
 
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -73,13 +73,13 @@ private:
 void TypingTest::enter(const QString& sequence, bool onKeypad) const {
     for (const QChar c : sequence) {
         if (const NamedKey* named = FindNamedKey(c)) {
-            QTest::keyClick(&form_->expressionField(), named->key, named->modifiers);
+            QTest::keyClick(&tested_->expressionField(), named->key, named->modifiers);
         } else if (onKeypad) {
             const auto index = kKeypadText.indexOf(c);
             QVERIFY2(index >= 0, "no such key on the keypad");
-            form_->clickKey(static_cast<int>(index));
+            tested_->clickKey(static_cast<int>(index));
         } else {
-            form_->type(QString(c));
+            tested_->type(QString(c));
         }
     }
 }
@@ -127,63 +127,63 @@ void TypingTest::typing() {
     QFETCH(int, caret);
     QFETCH(bool, selectAll);
     QFETCH(QString, typed);
-    form_->setField(start, caret);
+    tested_->setField(start, caret);
     if (selectAll) {
-        form_->expressionField().selectAll();
+        tested_->expressionField().selectAll();
     }
 
-    form_->type(typed);
+    tested_->type(typed);
 
-    QTEST(form_->expressionField().text(), "text");
-    QTEST(form_->expressionField().caret(), "caretAfter");
-    QCOMPARE(form_->history().slot(form_->history().position()).text,
-             form_->expressionField().text());
+    QTEST(tested_->expressionField().text(), "text");
+    QTEST(tested_->expressionField().caret(), "caretAfter");
+    QCOMPARE(tested_->history().slot(tested_->history().position()).text,
+             tested_->expressionField().text());
 }
 
 void TypingTest::backspaceAndDeleteEditAsInAnyField() {
-    form_->setField(QStringLiteral("123"), 1);
-    const int before = form_->history().position();
+    tested_->setField(QStringLiteral("123"), 1);
+    const int before = tested_->history().position();
 
-    QTest::keyClick(&form_->expressionField(), Qt::Key_Delete);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("13"));
-    QCOMPARE(form_->expressionField().caret(), 1);
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_Delete);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("13"));
+    QCOMPARE(tested_->expressionField().caret(), 1);
 
-    QTest::keyClick(&form_->expressionField(), Qt::Key_Backspace);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("3"));
-    QCOMPARE(form_->expressionField().caret(), 0);
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_Backspace);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("3"));
+    QCOMPARE(tested_->expressionField().caret(), 0);
 
-    QCOMPARE(form_->history().position(), before + 2);
-    QCOMPARE(form_->history().slot(before + 1).caret, 1);
-    QCOMPARE(form_->history().slot(before + 2).caret, 0);
+    QCOMPARE(tested_->history().position(), before + 2);
+    QCOMPARE(tested_->history().slot(before + 1).caret, 1);
+    QCOMPARE(tested_->history().slot(before + 2).caret, 0);
 }
 
 void TypingTest::keypadDecimalKeyTypesComma() {
-    form_->type(QStringLiteral("1"));
-    QTest::keyClick(&form_->expressionField(), Qt::Key_Period, Qt::KeypadModifier);
-    QTest::keyClick(&form_->expressionField(), Qt::Key_5);
-    QTest::keyClick(&form_->expressionField(), Qt::Key_Plus);
-    QTest::keyClick(&form_->expressionField(), Qt::Key_Period);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("1,5+,"));
+    tested_->type(QStringLiteral("1"));
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_5);
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_Plus);
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_Period);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("1,5+,"));
 }
 
 void TypingTest::escapeEmptiesTheFieldAsOneChange() {
-    form_->type(QStringLiteral("2+3"));
-    const int recorded = form_->history().position();
-    QTest::keyClick(&form_->expressionField(), Qt::Key_Escape);
-    QCOMPARE(form_->expressionField().text(), QString());
-    QCOMPARE(form_->history().position(), recorded + 1);
-    QCOMPARE(form_->history().editState(), EditState::Edited);
+    tested_->type(QStringLiteral("2+3"));
+    const int recorded = tested_->history().position();
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_Escape);
+    QCOMPARE(tested_->expressionField().text(), QString());
+    QCOMPARE(tested_->history().position(), recorded + 1);
+    QCOMPARE(tested_->history().editState(), EditState::Edited);
 
-    QTest::keyClick(&form_->expressionField(), Qt::Key_Escape);
-    QCOMPARE(form_->history().position(), recorded + 1); // empty already: nothing happens
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_Escape);
+    QCOMPARE(tested_->history().position(), recorded + 1); // empty already: nothing happens
 
-    QTest::keyClick(&form_->expressionField(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("2+3"));
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("2+3"));
 }
 
 void TypingTest::caretKeysMoveAndSelect() {
-    form_->type(QStringLiteral("2+3"));
-    ExpressionField& field = form_->expressionField();
+    tested_->type(QStringLiteral("2+3"));
+    ExpressionField& field = tested_->expressionField();
     QTest::keyClick(&field, Qt::Key_Home);
     QCOMPARE(field.caret(), 0);
     QTest::keyClick(&field, Qt::Key_Right);
@@ -195,39 +195,39 @@ void TypingTest::caretKeysMoveAndSelect() {
 
 void TypingTest::enterCalculatesOnlyAfterAnEdit() {
     // The answer line shows whether a run happened: every run rewrites it.
-    form_->answerLine().setText(QStringLiteral("no run"));
-    form_->pressEnter();
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("no run"));
+    tested_->answerLine().setText(QStringLiteral("no run"));
+    tested_->pressEnter();
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("no run"));
 
-    form_->window().setReplaceWithAnswer(false);
-    form_->type(QStringLiteral("2+3"));
-    form_->pressEnter();
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 5"));
-    QCOMPARE(form_->history().editState(), EditState::Answered);
+    tested_->window().setReplaceWithAnswer(false);
+    tested_->type(QStringLiteral("2+3"));
+    tested_->pressEnter();
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: 5"));
+    QCOMPARE(tested_->history().editState(), EditState::Answered);
 
-    form_->answerLine().setText(QStringLiteral("no run"));
-    form_->pressEnter();
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("no run"));
+    tested_->answerLine().setText(QStringLiteral("no run"));
+    tested_->pressEnter();
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("no run"));
 
-    form_->type(QStringLiteral("*2")); // the field still holds 2+3
-    form_->pressEnter();
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 8"));
+    tested_->type(QStringLiteral("*2")); // the field still holds 2+3
+    tested_->pressEnter();
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: 8"));
 }
 
 void TypingTest::enterIsNeverInserted() {
-    form_->type(QStringLiteral("5+"));
-    form_->pressEnter();
-    QTest::keyClick(&form_->expressionField(), Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("5+"));
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Не хватает числа."));
+    tested_->type(QStringLiteral("5+"));
+    tested_->pressEnter();
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("5+"));
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Не хватает числа."));
 }
 
 void TypingTest::keysOfTheLineEditsOwnEditingDoNothing() {
     QGuiApplication::clipboard()->setText(QStringLiteral("777"));
-    form_->type(QStringLiteral("12"));
-    ExpressionField& field = form_->expressionField();
+    tested_->type(QStringLiteral("12"));
+    ExpressionField& field = tested_->expressionField();
     field.selectAll();
-    const int recorded = form_->history().position();
+    const int recorded = tested_->history().position();
 
     QTest::keyClick(&field, Qt::Key_Delete, Qt::ShiftModifier);   // the line edit's Cut
     QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);   // its Paste
@@ -239,26 +239,26 @@ void TypingTest::keysOfTheLineEditsOwnEditingDoNothing() {
     QTest::mouseClick(&field, Qt::MiddleButton); // primary selection
 
     QCOMPARE(field.text(), QStringLiteral("12"));
-    QCOMPARE(form_->history().position(), recorded);
-    QCOMPARE(form_->clipboard.writes, 0);
+    QCOMPARE(tested_->history().position(), recorded);
+    QCOMPARE(tested_->clipboard.writes, 0);
     QVERIFY(!field.acceptDrops());
 }
 
 void TypingTest::fieldHoldsAtMost32767Characters() {
-    ExpressionField& field = form_->expressionField();
+    ExpressionField& field = tested_->expressionField();
     QCOMPARE(field.maxLength(), 32767);
     QVERIFY(field.assignText(QString(32766, u'1')));
     field.setCaret(32766);
 
-    form_->type(QStringLiteral("("));
+    tested_->type(QStringLiteral("("));
     QVERIFY2(field.text().size() == 32766, "() does not fit: nothing is written");
-    form_->type(QStringLiteral("22"));
+    tested_->type(QStringLiteral("22"));
     QCOMPARE(field.text().size(), 32767);
     QVERIFY(field.text().endsWith(u"12"));
 
-    const int recorded = form_->history().position();
+    const int recorded = tested_->history().position();
     QVERIFY(!field.assignText(QString(32768, u'1')));
-    QCOMPARE(form_->history().position(), recorded);
+    QCOMPARE(tested_->history().position(), recorded);
 }
 
 void TypingTest::keySequences_data() {
@@ -306,73 +306,73 @@ void TypingTest::keySequences() {
 
     enter(sequence, onKeypad);
 
-    QTEST(form_->expressionField().text(), "text");
-    QTEST(form_->expressionField().caret(), "caret");
-    QCOMPARE(form_->history().slot(form_->history().position()).text,
-             form_->expressionField().text());
+    QTEST(tested_->expressionField().text(), "text");
+    QTEST(tested_->expressionField().caret(), "caret");
+    QCOMPARE(tested_->history().slot(tested_->history().position()).text,
+             tested_->expressionField().text());
 }
 
 void TypingTest::typedRootExpressionAnswersTen() {
-    form_->type(QStringLiteral("K(2+2)*3+2^(1+1)"));
-    form_->pressEnter();
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 10"));
+    tested_->type(QStringLiteral("K(2+2)*3+2^(1+1)"));
+    tested_->pressEnter();
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: 10"));
 }
 
 void TypingTest::steppingOverABracketRecordsNothing() {
-    form_->window().setReplaceWithAnswer(false);
-    form_->type(QStringLiteral("(2"));
-    form_->pressEnter(); // the field holds (2), and the run answers without writing it
-    QCOMPARE(form_->answerLine().text(), QStringLiteral("Ответ: 2"));
-    const int recorded = form_->history().position();
+    tested_->window().setReplaceWithAnswer(false);
+    tested_->type(QStringLiteral("(2"));
+    tested_->pressEnter(); // the field holds (2), and the run answers without writing it
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: 2"));
+    const int recorded = tested_->history().position();
 
-    form_->type(QStringLiteral(")"));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("(2)"));
-    QCOMPARE(form_->expressionField().caret(), 3);
-    QCOMPARE(form_->history().position(), recorded);
-    QCOMPARE(form_->history().editState(), EditState::Answered);
+    tested_->type(QStringLiteral(")"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("(2)"));
+    QCOMPARE(tested_->expressionField().caret(), 3);
+    QCOMPARE(tested_->history().position(), recorded);
+    QCOMPARE(tested_->history().editState(), EditState::Answered);
 
-    form_->clickKey(static_cast<int>(kKeypadText.indexOf(u')')));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("(2))"));
-    QCOMPARE(form_->history().position(), recorded + 1);
+    tested_->clickKey(static_cast<int>(kKeypadText.indexOf(u')')));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("(2))"));
+    QCOMPARE(tested_->history().position(), recorded + 1);
 }
 
 void TypingTest::backspaceInAnEmptyPairIsOneChange() {
-    form_->type(QStringLiteral("5K"));
-    const int recorded = form_->history().position();
-    QTest::keyClick(&form_->expressionField(), Qt::Key_Backspace);
+    tested_->type(QStringLiteral("5K"));
+    const int recorded = tested_->history().position();
+    QTest::keyClick(&tested_->expressionField(), Qt::Key_Backspace);
 
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("5K"));
-    QCOMPARE(form_->history().position(), recorded + 1);
-    QCOMPARE(form_->history().slot(recorded + 1).text, QStringLiteral("5K"));
-    QCOMPARE(form_->history().slot(recorded + 1).caret, 2);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("5K"));
+    QCOMPARE(tested_->history().position(), recorded + 1);
+    QCOMPARE(tested_->history().slot(recorded + 1).text, QStringLiteral("5K"));
+    QCOMPARE(tested_->history().slot(recorded + 1).caret, 2);
 
-    QVERIFY(form_->choose("EditUndo"));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("5K()"));
+    QVERIFY(tested_->choose("EditUndo"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("5K()"));
 }
 
 void TypingTest::pastePairsSurviveAPasteBesideThem() {
-    form_->type(QStringLiteral("(2"));
-    form_->clipboard.hold(QStringLiteral("+3"));
-    QVERIFY(form_->choose("EditPaste"));
-    form_->type(QStringLiteral(")"));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("(2+3)"));
-    QCOMPARE(form_->expressionField().caret(), 5);
+    tested_->type(QStringLiteral("(2"));
+    tested_->clipboard.hold(QStringLiteral("+3"));
+    QVERIFY(tested_->choose("EditPaste"));
+    tested_->type(QStringLiteral(")"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("(2+3)"));
+    QCOMPARE(tested_->expressionField().caret(), 5);
 
     // A paste over one of a pair's brackets ends the pair.
-    form_->expressionField().assignText(QString());
-    form_->type(QStringLiteral("(2"));
-    form_->expressionField().setSelection(2, 1);
-    form_->clipboard.hold(QStringLiteral("5"));
-    QVERIFY(form_->choose("EditPaste"));
-    form_->type(QStringLiteral(")"));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("(25)"));
+    tested_->expressionField().assignText(QString());
+    tested_->type(QStringLiteral("(2"));
+    tested_->expressionField().setSelection(2, 1);
+    tested_->clipboard.hold(QStringLiteral("5"));
+    QVERIFY(tested_->choose("EditPaste"));
+    tested_->type(QStringLiteral(")"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("(25)"));
 }
 
 void TypingTest::bracketsCommandInAnEmptyFieldMakesAPair() {
-    QVERIFY(form_->choose("EditSkopki"));
-    form_->type(QStringLiteral("2)"));
-    QCOMPARE(form_->expressionField().text(), QStringLiteral("(2)"));
-    QCOMPARE(form_->expressionField().caret(), 3);
+    QVERIFY(tested_->choose("EditSkopki"));
+    tested_->type(QStringLiteral("2)"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("(2)"));
+    QCOMPARE(tested_->expressionField().caret(), 3);
 }
 
 void TypingTest::writesOtherThanEditsForgetThePairs_data() {
@@ -387,16 +387,16 @@ void TypingTest::writesOtherThanEditsForgetThePairs_data() {
 
 void TypingTest::writesOtherThanEditsForgetThePairs() {
     QFETCH(QString, entry);
-    form_->type(QStringLiteral("(2"));
-    const int caret = form_->expressionField().caret();
+    tested_->type(QStringLiteral("(2"));
+    const int caret = tested_->expressionField().caret();
     for (const QString& name : entry.split(u' ')) {
-        QVERIFY(form_->choose(name.toLatin1().constData()));
+        QVERIFY(tested_->choose(name.toLatin1().constData()));
     }
-    form_->expressionField().setCaret(caret + (entry == u"EditSkopki" ? 1 : 0));
+    tested_->expressionField().setCaret(caret + (entry == u"EditSkopki" ? 1 : 0));
 
-    form_->type(QStringLiteral(")"));
+    tested_->type(QStringLiteral(")"));
 
-    QTEST(form_->expressionField().text(), "text");
+    QTEST(tested_->expressionField().text(), "text");
 }
 
 QTEST_MAIN(TypingTest)

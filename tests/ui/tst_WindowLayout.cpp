@@ -4,7 +4,7 @@
 // are given in pixels for a 96-dpi screen, which the test program forces. How closing, help
 // and About reach the program is pinned with the program's own wiring, in tests/app.
 
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <QMenuBar>
 #include <QScreen>
@@ -32,7 +32,7 @@ private slots:
 };
 
 void WindowLayoutTest::captionSizeAndPlace() {
-    MainWindow& window = form_->window();
+    MainWindow& window = tested_->window();
     QCOMPARE(window.windowTitle(), QStringLiteral("Таврикс"));
     QCOMPARE(window.minimumSize(), window.maximumSize());
     QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -55,7 +55,7 @@ void WindowLayoutTest::controls_data() {
 void WindowLayoutTest::controls() {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    auto* control = form_->window().findChild<QWidget*>(name);
+    auto* control = tested_->window().findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
     // The answer line is named by its text, so that a screen reader speaks each answer.
@@ -71,28 +71,28 @@ void WindowLayoutTest::headingsAndFonts() {
                     {"DirT", "Список действий:", 280},
                     {"Label2", "Остаток примера:", 456}};
     for (const auto& heading : headings) {
-        auto* label = form_->window().findChild<QLabel*>(QString::fromLatin1(heading.name));
+        auto* label = tested_->window().findChild<QLabel*>(QString::fromLatin1(heading.name));
         QVERIFY2(label, heading.name);
         QCOMPARE(label->text(), QString::fromUtf8(heading.text));
         QCOMPARE(label->pos(), QPoint(heading.left, 0));
         QVERIFY(label->font().bold());
     }
-    QVERIFY(form_->expressionField().font().bold());
-    QVERIFY(form_->answerLine().font().bold());
-    QVERIFY(form_->answerLine().wordWrap());
-    QVERIFY(!form_->list("DirC").font().bold());
-    QCOMPARE(form_->list("DirC").font().pointSizeF(), 9.75);
-    QCOMPARE(form_->key(0).font().pointSizeF(), 18.0);
-    QVERIFY(form_->key(0).font().bold());
-    QCOMPARE(form_->expressionField().text(), QString());
-    QCOMPARE(form_->answerLine().text(), QString());
+    QVERIFY(tested_->expressionField().font().bold());
+    QVERIFY(tested_->answerLine().font().bold());
+    QVERIFY(tested_->answerLine().wordWrap());
+    QVERIFY(!tested_->list("DirC").font().bold());
+    QCOMPARE(tested_->list("DirC").font().pointSizeF(), 9.75);
+    QCOMPARE(tested_->key(0).font().pointSizeF(), 18.0);
+    QVERIFY(tested_->key(0).font().bold());
+    QCOMPARE(tested_->expressionField().text(), QString());
+    QCOMPARE(tested_->answerLine().text(), QString());
 }
 
 void WindowLayoutTest::keypadRows() {
     const char* captions[] = {" 0", " 1", " 2", " 3", " 4",  " 5", " 6", " 7", " 8", " 9", "  ,",
                               " +", " -", " *", " /", " \\", " ^", " K", " (", " )", " ="};
     for (int index = 0; index <= kEqualsKey; ++index) {
-        const KeyLabel& key = form_->key(index);
+        const KeyLabel& key = tested_->key(index);
         QCOMPARE(key.text(), QString::fromLatin1(captions[index]));
         // Three rows of seven keys, 33 pixels square and 40 apart.
         const int left = 4 + 40 * (index % 7);
@@ -106,17 +106,18 @@ void WindowLayoutTest::keypadRows() {
 
 void WindowLayoutTest::menuBar() {
     QStringList topLevel;
-    for (const QAction* entry : form_->window().menuBar()->actions()) {
+    for (const QAction* entry : tested_->window().menuBar()->actions()) {
         topLevel.append(entry->text());
     }
     QCOMPARE(topLevel, QStringList({QStringLiteral("&Выход"), QStringLiteral("&Правка"),
                                     QStringLiteral("&Справка")}));
-    QVERIFY(!form_->action("Exit").menu());
-    QCOMPARE(form_->action("HelpCallHelp").text(), QStringLiteral("&Вызов справки"));
-    QCOMPARE(form_->action("HelpCallHelp").shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(form_->action("HelpAbout").text(), QStringLiteral("&О программе"));
-    const auto help = form_->window().findChild<QMenu*>(QStringLiteral("Help"))->actions();
-    QCOMPARE(help, QList<QAction*>({&form_->action("HelpCallHelp"), &form_->action("HelpAbout")}));
+    QVERIFY(!tested_->action("Exit").menu());
+    QCOMPARE(tested_->action("HelpCallHelp").text(), QStringLiteral("&Вызов справки"));
+    QCOMPARE(tested_->action("HelpCallHelp").shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(tested_->action("HelpAbout").text(), QStringLiteral("&О программе"));
+    const auto help = tested_->window().findChild<QMenu*>(QStringLiteral("Help"))->actions();
+    QCOMPARE(help,
+             QList<QAction*>({&tested_->action("HelpCallHelp"), &tested_->action("HelpAbout")}));
 }
 
 void WindowLayoutTest::editMenuEntries_data() {
@@ -139,7 +140,7 @@ void WindowLayoutTest::editMenuEntries_data() {
 
 void WindowLayoutTest::editMenuEntries() {
     QFETCH(int, position);
-    const auto entries = form_->window().findChild<QMenu*>(QStringLiteral("Edit"))->actions();
+    const auto entries = tested_->window().findChild<QMenu*>(QStringLiteral("Edit"))->actions();
     QCOMPARE(entries.size(), 9);
     const QAction* entry = entries.at(position);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
@@ -153,7 +154,7 @@ void WindowLayoutTest::editMenuEntries() {
 void WindowLayoutTest::replaceOptionStartsChecked() {
     // Before the settings are read the option starts on; the settings then decide.
     MainWindow window(
-        WindowServices{form_->dialogs, form_->opener, form_->clipboard, kContact, {}});
+        WindowServices{tested_->dialogs, tested_->opener, tested_->clipboard, kContact, {}});
     QAction* option = window.findChild<QAction*>(QStringLiteral("EditPrimerOtvet"));
     QVERIFY(option->isCheckable());
     QVERIFY(option->isChecked());

@@ -2,7 +2,6 @@
 #include <tavrix/platform/Clipboard.hpp>
 #include <tavrix/ui/EditCommands.hpp>
 #include <tavrix/ui/EditHistory.hpp>
-#include <tavrix/ui/EntryFilter.hpp>
 #include <tavrix/ui/ExpressionField.hpp>
 
 namespace tavrix::ui {
@@ -45,14 +44,11 @@ void EditCommands::redo() {
 }
 
 void EditCommands::paste() {
-    const QString pasted = clipboard_.hasText() ? FilterPasted(clipboard_.text()) : QString();
-    expressionField_.replaceSelection(pasted);
+    expressionField_.paste(clipboard_.hasText() ? clipboard_.text() : QString());
 }
 
 void EditCommands::deleteSelection() {
-    if (expressionField_.hasSelectedText()) {
-        expressionField_.replaceSelection(QString());
-    }
+    expressionField_.deleteSelection();
 }
 
 void EditCommands::selectAll() {

@@ -13,17 +13,27 @@ std::size_t At(int index) {
 } // namespace
 
 void EditHistory::recordChange(const QString& text, int caret) {
-    if (editState_ != EditState::Restoring) {
-        if (historyPosition_ < kLastSlot) {
-            ++historyPosition_;
-            historyTop_ = historyPosition_;
-        } else {
-            shiftOutOldest();
-        }
-        historyTexts_[At(historyPosition_)] = text;
-        historyCarets_[At(historyPosition_)] = caret;
-    }
+    store(text, caret);
     editState_ = EditState::Edited;
+}
+
+void EditHistory::recordAnswer(const QString& text, int caret) {
+    store(text, caret);
+    editState_ = EditState::Answered;
+}
+
+void EditHistory::store(const QString& text, int caret) {
+    if (editState_ == EditState::Restoring) {
+        return;
+    }
+    if (historyPosition_ < kLastSlot) {
+        ++historyPosition_;
+        historyTop_ = historyPosition_;
+    } else {
+        shiftOutOldest();
+    }
+    historyTexts_[At(historyPosition_)] = text;
+    historyCarets_[At(historyPosition_)] = caret;
 }
 
 void EditHistory::shiftOutOldest() {

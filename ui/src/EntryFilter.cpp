@@ -98,6 +98,10 @@ QString FilterPasted(QStringView clipboardText) {
     return result;
 }
 
+QChar TypedInstead(QChar typed) {
+    return typed == u'=' ? QChar(u'+') : typed;
+}
+
 Keystroke DecideKeystroke(QChar typed, qsizetype caret, qsizetype textLength) {
     if (IsTypedRootLetter(typed)) {
         return Keystroke::InsertRoot;
@@ -106,15 +110,25 @@ Keystroke DecideKeystroke(QChar typed, qsizetype caret, qsizetype textLength) {
         return Keystroke::AppendBrackets;
     }
     if (typed == kEnterCode) {
-        return Keystroke::Enter;
+        return Keystroke::Calculate;
     }
-    if (typed == u'=') {
-        return Keystroke::TypePlus;
+    if (TypedInstead(typed) != typed) {
+        return Keystroke::TypeInstead;
     }
     if (typed == kBackspaceCode || IsAccepted(typed)) {
         return Keystroke::Pass;
     }
     return Keystroke::Cancel;
+}
+
+Keystroke DecideKeypadKey(QChar sign) {
+    if (sign == u'K') {
+        return Keystroke::InsertRoot;
+    }
+    if (sign == u'=') {
+        return Keystroke::Calculate;
+    }
+    return Keystroke::InsertAtCaret;
 }
 
 std::optional<QChar> TypedCharacter(int key, Qt::KeyboardModifiers modifiers, QStringView text) {

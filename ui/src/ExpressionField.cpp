@@ -2,132 +2,133 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
-#include <tavrix/ui/EntryFilter.hpp>
 #include <tavrix/ui/ExpressionField.hpp>
-#include <utility>
 
 namespace tavrix::ui {
 
-namespace {
-
-// Keys that move the caret or the selection and type nothing: the field handles them itself.
-bool IsCaretKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers others =
-        event.modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier);
-    if (others != Qt::NoModifier) {
-        return false;
-    }
-    switch (event.key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsPlain(const QKeyEvent& event, Qt::Key key) {
-    return event.key() == key && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
-int Length(const QString& text) {
-    return static_cast<int>(text.size());
-}
-
-} // namespace
-
-ExpressionField::ExpressionField(QWidget* parent) : QLineEdit(parent) {
+ExpressionField::ExpressionField(QWidget* parent) : QLineEdit(parent), model_(*this) {
     setMaxLength(kCapacity);
     setObjectName(QStringLiteral("Primer"));
     setAccessibleName(QStringLiteral("Пример"));
-    // Text may enter only through the keystroke filter and the filtered Paste: no drops,
-    // no input-method commits, no primary-selection paste, no context menu of its own.
+    // Text may enter only through the model: no drops, no input-method commits, no
+    // primary-selection paste, no context menu of its own.
     setAcceptDrops(false);
     setDragEnabled(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QLineEdit::textChanged, this, &ExpressionField::onTextChanged);
-    connect(this, &QLineEdit::cursorPositionChanged, this, &ExpressionField::onCaretMoved);
-    connect(this, &QLineEdit::selectionChanged, this, &ExpressionField::onCaretMoved);
-}
-
-void ExpressionField::onTextChanged() {
-    if (!editing_) {
-        autoPairs_.forgetAll();
-        rootBracket_.reset();
-    }
-    if (!writing_) {
-        emit changed();
-    }
-}
-
-void ExpressionField::onCaretMoved() {
-    // The caret at 0 inside a whole-text write, and the steps of an edit, do not count.
-    if (editing_ || writing_) {
-        return;
-    }
-    rootBracket_.reset();
-    settlePairs();
-}
-
-void ExpressionField::settlePairs() {
-    autoPairs_.keepAround(caret());
+    connect(this, &QLineEdit::cursorPositionChanged, this, &ExpressionField::onWidgetSelection);
+    connect(this, &QLineEdit::selectionChanged, this, &ExpressionField::onWidgetSelection);
 }
 
 bool ExpressionField::assignText(const QString& text) {
-    autoPairs_.forgetAll();
-    rootBracket_.reset();
-    return writeWholeText(text);
+    const bool written = model_.assign(text);
+    showModel();
+    return written;
 }
 
-bool ExpressionField::writeWholeText(const QString& text) {
-    if (text.size() > maxLength()) {
-        return false;
-    }
-    {
-        const QScopedValueRollback guard(writing_, true);
-        setText(text);
-        setCursorPosition(0);
-    }
-    emit changed();
-    return true;
+bool ExpressionField::assignAnswer(const QString& answer) {
+    const bool written = model_.assignAnswer(answer);
+    showModel();
+    return written;
 }
 
-std::pair<int, int> ExpressionField::selectedRange() const {
-    return hasSelectedText() ? std::pair(selectionStart(), selectionLength())
-                             : std::pair(cursorPosition(), 0);
+void ExpressionField::paste(const QString& clipboardText) {
+    model_.paste(clipboardText);
+    showModel();
 }
 
-void ExpressionField::knownEdit(int at, int removed, const std::function<void()>& write) {
-    const int before = Length(text());
-    {
-        const QScopedValueRollback guard(editing_, true);
-        rootBracket_.reset();
-        write();
-    }
-    autoPairs_.replaced(at, removed, Length(text()) - before + removed);
+void ExpressionField::deleteSelection() {
+    model_.deleteSelection();
+    showModel();
 }
 
-void ExpressionField::replaceSelection(const QString& text) {
-    const auto [at, removed] = selectedRange();
-    knownEdit(at, removed, [this, &text] {
-        const QScopedValueRollback guard(writing_, true);
-        insert(text);
-    });
-    emit changed();
-    settlePairs();
+void ExpressionField::encloseInBrackets() {
+    model_.encloseInBrackets();
+    showModel();
+}
+
+void ExpressionField::enterKeypadKey(QChar key) {
+    model_.enterKey(key);
+    showModel();
 }
 
 int ExpressionField::caret() const {
-    return hasSelectedText() ? selectionStart() : cursorPosition();
+    return model_.caret();
 }
 
 void ExpressionField::setCaret(int caret) {
-    setCursorPosition(caret);
+    model_.setCaret(caret);
+    showModel();
+}
+
+void ExpressionField::written(const TextWrite& write) {
+    showModel(write.replacement);
+    emit changed(write.kind);
+}
+
+void ExpressionField::askedToCalculate() {
+    emit calculationAsked();
+}
+
+void ExpressionField::showModel(const std::optional<Replacement>& replacement) {
+    const QScopedValueRollback showing(showing_, true);
+    if (replacement) {
+        showReplacement(*replacement);
+    }
+    if (text() != model_.text()) {
+        setText(model_.text());
+    }
+    const int cursor = model_.cursor();
+    const int anchor = model_.anchor();
+    if (cursor != anchor) {
+        setSelection(anchor, cursor - anchor);
+    } else if (hasSelectedText() || cursorPosition() != cursor) {
+        setCursorPosition(cursor);
+    }
+}
+
+void ExpressionField::showReplacement(const Replacement& replacement) {
+    const auto [at, removed, inserted] = replacement;
+    if (removed == 0 && inserted == 0) {
+        return;
+    }
+    const bool selected =
+        hasSelectedText() && selectionStart() == at && selectionLength() == removed;
+    if (!hasSelectedText() && removed == 1 && inserted == 0) {
+        // Backspace or Delete, as the line edit itself would do them.
+        if (cursorPosition() == at + 1) {
+            backspace();
+            return;
+        }
+        if (cursorPosition() == at) {
+            del();
+            return;
+        }
+    }
+    if (!selected) {
+        if (removed > 0) {
+            setSelection(at, removed);
+        } else {
+            setCursorPosition(at);
+        }
+    }
+    if (inserted > 0) {
+        insert(model_.text().mid(at, inserted));
+    } else {
+        del();
+    }
+}
+
+void ExpressionField::onWidgetSelection() {
+    if (showing_) {
+        return;
+    }
+    const int cursor = cursorPosition();
+    int anchor = cursor;
+    if (hasSelectedText()) {
+        anchor = selectionStart() == cursor ? selectionEnd() : selectionStart();
+    }
+    model_.select(anchor, cursor);
 }
 
 bool ExpressionField::event(QEvent* event) {
@@ -141,196 +142,22 @@ bool ExpressionField::event(QEvent* event) {
 }
 
 void ExpressionField::keyPressEvent(QKeyEvent* event) {
-    if (IsCaretKey(*event)) {
-        rootBracket_.reset();
+    switch (model_.press(event->key(), event->modifiers(), event->text())) {
+    case KeyUse::MovesCaret:
         QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (IsPlain(*event, Qt::Key_Delete)) {
+        break;
+    case KeyUse::Taken:
         event->accept();
-        typeDelete();
-        return;
-    }
-    if (IsPlain(*event, Qt::Key_Escape)) {
-        event->accept();
-        typeEscape();
-        return;
-    }
-    const auto typed = TypedCharacter(event->key(), event->modifiers(), event->text());
-    if (!typed) {
-        // Types nothing and edits nothing here (Shift+Del, Ctrl+Ins and the like would be
-        // the line edit's own cut and copy): let the window see it.
+        break;
+    case KeyUse::NotTaken:
         event->ignore();
-        return;
-    }
-    event->accept();
-    typeCharacter(*typed);
-}
-
-void ExpressionField::typeCharacter(QChar typed) {
-    const std::optional<int> rootBracket = std::exchange(rootBracket_, std::nullopt);
-    if ((typed == u'(' && isRootsOwnBracket(rootBracket)) ||
-        (typed == u')' && stepOverClosingBracket()) ||
-        (typed == kBackspaceCode && deleteEmptyPair())) {
-        return;
-    }
-    switch (DecideKeystroke(typed, caret(), text().size())) {
-    case Keystroke::InsertRoot:
-        insertRoot();
-        break;
-    case Keystroke::AppendBrackets:
-        appendBrackets();
-        break;
-    case Keystroke::Enter:
-        emit calculationAsked();
-        break;
-    case Keystroke::TypePlus:
-        typeIntoField(QStringLiteral("+"));
-        break;
-    case Keystroke::Pass:
-        if (typed == kBackspaceCode) {
-            typeBackspace();
-        } else {
-            typeIntoField(QString(typed));
-        }
-        break;
-    case Keystroke::Cancel:
         break;
     }
-}
-
-void ExpressionField::typeIntoField(const QString& typed) {
-    const auto [at, removed] = selectedRange();
-    knownEdit(at, removed, [this, &typed] { insert(typed); });
-    settlePairs();
-}
-
-void ExpressionField::typeBackspace() {
-    auto [at, removed] = selectedRange();
-    if (removed == 0 && at > 0) {
-        at -= 1;
-        removed = 1;
-    }
-    knownEdit(at, removed, [this] { backspace(); });
-    settlePairs();
-}
-
-void ExpressionField::typeDelete() {
-    rootBracket_.reset();
-    auto [at, removed] = selectedRange();
-    if (removed == 0 && at < Length(text())) {
-        removed = 1;
-    }
-    knownEdit(at, removed, [this] { del(); });
-    settlePairs();
-}
-
-void ExpressionField::typeEscape() {
-    rootBracket_.reset();
-    if (!text().isEmpty()) {
-        assignText(QString());
-    }
-}
-
-void ExpressionField::enterKeypadKey(QChar key) {
-    const std::optional<int> rootBracket = std::exchange(rootBracket_, std::nullopt);
-    if (key == u'=') {
-        emit calculationAsked();
-        return;
-    }
-    if ((key == u'(' && isRootsOwnBracket(rootBracket)) ||
-        (key == u')' && stepOverClosingBracket())) {
-        return;
-    }
-    if (key == u'K') {
-        insertRoot();
-        return;
-    }
-    insertAtCaret(QString(key), 1);
-    settlePairs();
-}
-
-bool ExpressionField::isRootsOwnBracket(std::optional<int> rootBracket) const {
-    return rootBracket && !hasSelectedText() && caret() == *rootBracket + 1 &&
-           autoPairs_.openingAt(*rootBracket);
-}
-
-bool ExpressionField::stepOverClosingBracket() {
-    if (hasSelectedText() || !autoPairs_.closingAt(caret())) {
-        return false;
-    }
-    {
-        const QScopedValueRollback guard(editing_, true);
-        setCaret(caret() + 1);
-    }
-    settlePairs();
-    return true;
-}
-
-bool ExpressionField::deleteEmptyPair() {
-    const int at = caret();
-    const auto pair = autoPairs_.closingAt(at);
-    if (hasSelectedText() || !pair || pair->open != at - 1) {
-        return false;
-    }
-    knownEdit(pair->open, 2, [this, pair] {
-        setSelection(pair->open, 2);
-        del();
-    });
-    settlePairs();
-    return true;
-}
-
-void ExpressionField::insertRoot() {
-    const int at = caret();
-    if (insertAtCaret(kRootInsertion.toString(), 2)) {
-        autoPairs_.add({at + 1, at + 2});
-        rootBracket_ = at + 1;
-    }
-    settlePairs();
-}
-
-void ExpressionField::appendBrackets() {
-    const int end = Length(text());
-    bool written = false;
-    knownEdit(end, 0, [this, end, &written] {
-        written = writeWholeText(text() + QStringLiteral("()"));
-        if (written) {
-            setCaret(end + 1);
-        }
-    });
-    if (written) {
-        autoPairs_.add({end, end + 1});
-    }
-    settlePairs();
-}
-
-bool ExpressionField::insertAtCaret(const QString& inserted, int caretAdvance) {
-    const int at = caret();
-    bool written = false;
-    knownEdit(at, 0, [this, &inserted, caretAdvance, at, &written] {
-        const QString current = text();
-        written = writeWholeText(current.left(at) + inserted + current.mid(at));
-        if (written) {
-            setCaret(at + caretAdvance);
-        }
-    });
-    return written;
-}
-
-void ExpressionField::encloseInBrackets() {
-    if (text().isEmpty()) {
-        appendBrackets();
-        return;
-    }
-    const int at = caret();
-    if (assignText(QStringLiteral("(") + text() + QStringLiteral(")"))) {
-        setCaret(at + 1);
-    }
+    showModel();
 }
 
 void ExpressionField::mousePressEvent(QMouseEvent* event) {
-    // The middle button would paste the primary selection past the filter.
+    // The middle button would paste the primary selection past the model.
     if (event->button() == Qt::MiddleButton) {
         event->accept();
         return;

@@ -20,39 +20,11 @@ KeyColours KeyColours::fromPalettes(const QPalette& menu, const QPalette& button
                       {buttons.color(QPalette::Button), buttons.color(QPalette::ButtonText)}};
 }
 
-QString KeyName(int index) {
-    switch (kKeypadText[index].unicode()) {
-    case u',':
-        return QStringLiteral("Запятая");
-    case u'+':
-        return QStringLiteral("Плюс");
-    case u'-':
-        return QStringLiteral("Минус");
-    case u'*':
-        return QStringLiteral("Умножить");
-    case u'/':
-        return QStringLiteral("Разделить");
-    case u'\\':
-        return QStringLiteral("Целочисленное деление");
-    case u'^':
-        return QStringLiteral("Степень");
-    case u'K':
-        return QStringLiteral("Квадратный корень");
-    case u'(':
-        return QStringLiteral("Открывающая скобка");
-    case u')':
-        return QStringLiteral("Закрывающая скобка");
-    case u'=':
-        return QStringLiteral("Вычислить");
-    default:
-        return QString(kKeypadText[index]);
-    }
-}
-
 Keypad::Keypad(QWidget& parent, int dpi, KeyColours colours) : QObject(&parent), colours_(colours) {
     const QFont font = layout::KeyFont();
     for (int index = 0; index < kKeyCount; ++index) {
-        auto* key = new KeyLabel(index, layout::KeyCaption(index), KeyName(index), &parent);
+        const KeypadKey& kind = kKeypadKeys.at(static_cast<std::size_t>(index));
+        auto* key = new KeyLabel(index, kind.caption.toString(), kind.name.toString(), &parent);
         key->setFont(font);
         key->setGeometry(layout::ToPixels(layout::KeyPlace(index), dpi));
         SetFace(*key, colours_.start);

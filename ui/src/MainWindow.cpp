@@ -24,8 +24,8 @@
 #include <tavrix/ui/AnswerLine.hpp>
 #include <tavrix/ui/Contrast.hpp>
 #include <tavrix/ui/EditCommands.hpp>
-#include <tavrix/ui/EntryFilter.hpp>
 #include <tavrix/ui/ExpressionField.hpp>
+#include <tavrix/ui/KeypadKeys.hpp>
 #include <tavrix/ui/MainWindow.hpp>
 #include <tavrix/ui/StepListView.hpp>
 
@@ -169,9 +169,13 @@ void MainWindow::setReplaceWithAnswer(bool on) {
     menus_.replaceWithAnswer->setChecked(on);
 }
 
-void MainWindow::onExpressionChanged() {
+void MainWindow::onExpressionChanged(WriteKind kind) {
     ExpressionField& field = *controls_.expressionField;
-    history_.recordChange(field.text(), field.caret());
+    if (kind == WriteKind::Answer) {
+        history_.recordAnswer(field.text(), field.caret());
+    } else {
+        history_.recordChange(field.text(), field.caret());
+    }
     field.setToolTip(field.text());
 }
 

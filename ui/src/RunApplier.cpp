@@ -66,14 +66,19 @@ void RunApplier::finished(const engine::RunEnd& end) {
 }
 
 void RunApplier::showAnswer(const engine::RunEnd& end) {
+    bool written = false;
     if (replaceWithAnswer_) {
         const QString answer = FromUtf8(end.finalText);
-        if (targets_.expressionField.assignText(answer)) {
+        written = targets_.expressionField.assignAnswer(answer);
+        if (written) {
             targets_.expressionField.setCaret(static_cast<int>(answer.size()));
         }
     }
     targets_.answerLine.showText(FromUtf8(end.answerLine));
-    targets_.history.answerShown();
+    // A written answer was recorded as answered by its own write.
+    if (!written) {
+        targets_.history.answerShown();
+    }
 }
 
 } // namespace tavrix::ui

@@ -7,8 +7,8 @@
 // Taking a line only stores it; the lists show the run's lines in one go when it is over.
 // The answer line is written once, with the run's final text, so a screen reader hears one
 // change per run; only on the internal-error path does it read "Ответ: " while the box is up.
-// The edit state becomes Answered at the very end, after the field's write has set it to
-// Edited.
+// An answer written back into the field is recorded by that write, which leaves the edit
+// state Answered; an answer shown only in the answer line tells the history itself.
 
 #include "ListedRun.hpp"
 

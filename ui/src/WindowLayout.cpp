@@ -2,7 +2,6 @@
 #include "Lettering.hpp"
 
 #include <tavrix/platform/Twips.hpp>
-#include <tavrix/ui/EntryFilter.hpp>
 #include <tavrix/ui/WindowLayout.hpp>
 
 namespace tavrix::ui::layout {
@@ -30,14 +29,6 @@ Place KeyPlace(int index) {
     const int column = index % kKeysPerRow;
     return Place{kFirstKeyLeft + kKeyPitch * column, kFirstRowTop + kKeyPitch * row, kKeySize,
                  kKeySize};
-}
-
-QString KeyCaption(int index) {
-    if (index == kEqualsKey) {
-        return QStringLiteral(" =");
-    }
-    const QChar c = kKeypadText[index];
-    return c == u',' ? QStringLiteral("  ,") : QStringLiteral(" ") + c;
 }
 
 QFont BoldFont() {

@@ -3,9 +3,10 @@
 // The expression field's own undo and redo: a fixed ring of 101 texts with their caret
 // values, and the edit state, which says whether the field was edited since the last answer.
 //
-// Every change of the field is recorded through recordChange(), whoever made it. Undo and Redo
-// first set the state to Restoring, so that the write they make is not recorded again; the
-// change notification of that write sets it back to Edited.
+// Every change of the field is recorded through recordChange(), whoever made it, except a
+// calculation's answer written back, which recordAnswer() records. Undo and Redo first set the
+// state to Restoring, so that the write they make is not recorded again; the change
+// notification of that write sets it back to Edited.
 
 #include <QString>
 #include <array>
@@ -31,6 +32,9 @@ public:
 
     /// The field's change notification, with its text and caret value during the write.
     void recordChange(const QString& text, int caret);
+    /// The change notification of an answer written into the field: recorded like any
+    /// change, and the state becomes Answered at once.
+    void recordAnswer(const QString& text, int caret);
 
     bool canUndo() const { return historyPosition_ > 0; }
     bool canRedo() const { return historyPosition_ < historyTop_; }
@@ -41,7 +45,8 @@ public:
     Entry stepBack();
     Entry stepForward();
 
-    /// A calculation ended with an answer: Enter does nothing until the field is edited.
+    /// A calculation ended with an answer that was not written into the field: Enter does
+    /// nothing until the field is edited.
     void answerShown() { editState_ = EditState::Answered; }
 
     EditState editState() const { return editState_; }
@@ -50,6 +55,8 @@ public:
     Entry slot(int index) const;
 
 private:
+    /// Takes the text into the next slot, unless Undo or Redo is writing it.
+    void store(const QString& text, int caret);
     void shiftOutOldest();
 
     /// Slot i holds a recorded text and the caret recorded with it. Slot 0 starts as the

@@ -15,14 +15,6 @@
 
 namespace tavrix::ui {
 
-/// What key index i of the keypad stands for: the character at i of this text. "K" inserts
-/// "K()", and "=" calculates instead of inserting.
-inline constexpr QStringView kKeypadText = u"0123456789,+-*/\\^K()=";
-
-/// The keypad key that calculates instead of inserting.
-inline constexpr int kEqualsKey = 20;
-inline constexpr int kKeyCount = 21;
-
 /// The root written with its empty brackets, as typing and the keypad insert it.
 inline constexpr QStringView kRootInsertion = u"K()";
 
@@ -38,21 +30,30 @@ bool IsTypedRootLetter(QChar c);
 /// character outside the accepted set is dropped.
 QString FilterPasted(QStringView clipboardText);
 
-/// What the field does with one typed character.
+/// What the field does with one typed character or one keypad key.
 enum class Keystroke {
     InsertRoot,     ///< "K()" goes in at the caret, the selection stays, the caret lands at +2
-    AppendBrackets, ///< "(" at the very end becomes "()" with the caret between them
-    Enter,          ///< may start a calculation; never inserted
-    TypePlus,       ///< "=" is typed as "+"
+    AppendBrackets, ///< "(" typed at the very end becomes "()" with the caret between them
+    Calculate,      ///< Enter, or the keypad's "=": may start a calculation; never inserted
+    TypeInstead,    ///< typed as another character (TypedInstead), as if that had been typed
     Pass,           ///< the field inserts or deletes it as usual
+    InsertAtCaret,  ///< a keypad key's sign goes in at the caret, and a selection stays after it
     Cancel,         ///< dropped without a word
 };
 
 inline constexpr QChar kEnterCode = u'\r';
 inline constexpr QChar kBackspaceCode = u'\b';
 
+/// The character that goes in when `typed` is typed: "=" is typed as "+". Every other
+/// character stands for itself.
+QChar TypedInstead(QChar typed);
+
 /// The decision for a typed character, given the caret value and the length of the text.
 Keystroke DecideKeystroke(QChar typed, qsizetype caret, qsizetype textLength);
+
+/// The decision for a keypad key, by its sign (kKeypadKeys): "K" inserts a root as typing it
+/// does, "=" calculates, and every other sign goes in alone, "(" too.
+Keystroke DecideKeypadKey(QChar sign);
 
 /// The character a key event types, as the field's keystroke filter sees it, or nothing for
 /// keys that type no character (arrows, Home, End, Delete, function keys, Alt combinations).

@@ -1,36 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The expression field (object name "Primer"). It keeps one promise to everything that writes
-// it: every write raises changed() before the write returns, exactly once, also when the text
-// written equals the old one, and a whole-text assignment holds the caret at 0 while changed()
-// runs.
-// Typed edits report the caret where the edit left it.
+// The expression field (object name "Primer"): the line edit that shows an EditModel. It hands
+// the model its key presses, the Edit menu's commands and the program's writes, shows the
+// model's text, caret and selection after each of them, and tells the model of every caret or
+// selection change the line edit makes itself (the mouse, Shift+arrows, select-all, focus).
+// What any input does to the text is the model's alone.
 //
-// It filters its own keystrokes (EntryFilter), and it has no editing of its own beyond
-// typing, Backspace and Delete: undo, redo, the clipboard and select-all belong to the
-// window's Edit menu, whose shortcuts the field lets through.
+// It keeps one promise to everything that writes it: every write raises changed() before the
+// write returns, exactly once, also when the text written equals the old one. A whole-text
+// assignment holds the caret at 0 while changed() runs; typed edits report the caret where
+// the edit left it.
 //
-// Brackets it put in itself are kept as auto pairs (AutoPairs), so that typing an expression
-// key by key gives exactly that expression: a ")" typed or keyed at the closing bracket of a
-// pair steps over it, the "(" right after a root's "K()" is that root's own bracket, and
-// Backspace in an empty pair takes both brackets. Edits whose place the field knows (typing,
-// Backspace, Delete, the keypad, a paste) keep the pairs; any other write (a load, Undo, Redo,
-// an answer, Esc) forgets them, and so does a caret that leaves a pair.
+// Text enters only through the model: the line edit's own editing is closed (no drops, no
+// drags, no input-method commits, no primary-selection paste, no context menu of its own, no
+// undo, clipboard or select-all keys; those belong to the window's Edit menu, whose shortcuts
+// the field lets through), and it holds at most kCapacity characters.
 
 #include <QLineEdit>
-#include <functional>
 #include <optional>
-#include <tavrix/engine/Alphabet.hpp>
-#include <tavrix/ui/AutoPairs.hpp>
+#include <tavrix/ui/EditModel.hpp>
 
 namespace tavrix::ui {
 
-class ExpressionField final : public QLineEdit {
+class ExpressionField final : public QLineEdit, private EditListener {
     Q_OBJECT
 
 public:
     /// The most characters the field holds.
-    static constexpr int kCapacity = static_cast<int>(engine::kMaxExpressionLength);
+    static constexpr int kCapacity = EditModel::kCapacity;
 
     explicit ExpressionField(QWidget* parent = nullptr);
 
@@ -38,19 +35,17 @@ public:
     /// A text longer than the field holds is refused: nothing is written and false returned.
     /// The field forgets its auto pairs.
     bool assignText(const QString& text);
+    /// The same for a calculation's answer, which changed() reports as WriteKind::Answer.
+    bool assignAnswer(const QString& answer);
 
-    /// Replaces the selection, or inserts at the caret when nothing is selected, as far as
-    /// the field has room. changed() runs with the caret after the inserted text.
-    void replaceSelection(const QString& text);
-
-    /// A keypad key, by the character it stands for (kKeypadText): the digits and signs go in
-    /// at the caret by a whole-text assignment, with a selection left in place after them;
-    /// "K" inserts "K()" with the caret between the brackets; "=" asks for a calculation.
-    void enterKeypadKey(QChar key);
-
-    /// "Взять пример в скобки": the whole text in brackets, the caret beside the character it
-    /// stood by. An empty field becomes "()" with the caret between them.
+    /// The Edit menu's Paste, with the clipboard's text (empty when it holds none).
+    void paste(const QString& clipboardText);
+    /// The Edit menu's Delete: takes the selection, if there is one.
+    void deleteSelection();
+    /// "Взять пример в скобки".
     void encloseInBrackets();
+    /// A keypad key, by its sign (kKeypadKeys).
+    void enterKeypadKey(QChar key);
 
     /// The caret value: the characters before the caret, which is the selection's start
     /// when text is selected.
@@ -60,7 +55,7 @@ public:
 
 signals:
     /// The change notification.
-    void changed();
+    void changed(tavrix::ui::WriteKind kind);
     /// Enter was typed, or the keypad's "=" used. Enter is never inserted; whether it
     /// calculates is the window's call.
     void calculationAsked();
@@ -72,41 +67,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void typeCharacter(QChar typed);
-    void typeIntoField(const QString& typed);
-    void typeBackspace();
-    void typeDelete();
-    void typeEscape();
-    void insertRoot();
-    void appendBrackets();
-    bool insertAtCaret(const QString& inserted, int caretAdvance);
-    bool writeWholeText(const QString& text);
+    void written(const TextWrite& write) override;
+    void askedToCalculate() override;
+    /// Shows the model's text, caret and selection; a replacement is shown as the line
+    /// edit's own edit, so that it tells assistive tools what changed.
+    void showModel(const std::optional<Replacement>& replacement = std::nullopt);
+    void showReplacement(const Replacement& replacement);
+    /// The line edit moved its caret or selection by itself.
+    void onWidgetSelection();
 
-    /// The "(" that comes right after a root's "K()" with the caret still between them.
-    bool isRootsOwnBracket(std::optional<int> rootBracket) const;
-    /// A ")" at the closing bracket of a pair, with nothing selected: the caret steps over it.
-    bool stepOverClosingBracket();
-    /// Backspace between the brackets of an empty pair: both go, in one write.
-    bool deleteEmptyPair();
-
-    /// Runs `write`, which replaces the `removed` characters from `at` on, and moves the auto
-    /// pairs with it. The caret moves inside it do not count against the pairs.
-    void knownEdit(int at, int removed, const std::function<void()>& write);
-    /// The selection's start and length, or the caret and 0.
-    std::pair<int, int> selectedRange() const;
-    /// After a keystroke, a key, a click or a command: only the pairs around the caret stay.
-    void settlePairs();
-    void onTextChanged();
-    void onCaretMoved();
-
-    AutoPairs autoPairs_;
-    /// The place of the "(" of the root typed or keyed last, until the next key or any other
-    /// edit or caret move.
-    std::optional<int> rootBracket_;
-    /// Set while the field writes its text for a caller, which raises changed() itself.
-    bool writing_ = false;
-    /// Set inside a knownEdit() or a step over a bracket.
-    bool editing_ = false;
+    EditModel model_;
+    /// Set while the field shows the model, so that the line edit's own signals about it do
+    /// not go back to the model as moves of the user's.
+    bool showing_ = false;
 };
 
 } // namespace tavrix::ui

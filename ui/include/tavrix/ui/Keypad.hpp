@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The 21 keys of the keypad (object names "Knopka0" to "Knopka20") in their three rows, with the
-// colours that show a press: light green from press to release, then the button face. What a
-// key enters is up to the window, which gets keyEntered() on a release, before the pressed key's
-// colour is put back, and on an assistive tool's Press, which changes no colour.
+// The keys of the keypad (kKeypadKeys; object names "Knopka0", "Knopka1", …) in their three
+// rows, with the colours that show a press: light green from press to release, then the button
+// face. What a key enters is up to the window, which gets keyEntered() on a release, before
+// the pressed key's colour is put back, and on an assistive tool's Press, which changes no
+// colour.
 
 #include <QColor>
 #include <QObject>
 #include <array>
-#include <tavrix/ui/EntryFilter.hpp>
 #include <tavrix/ui/KeyLabel.hpp>
+#include <tavrix/ui/KeypadKeys.hpp>
 
 class QPalette;
 
@@ -28,9 +29,6 @@ struct KeyColours {
 
     static KeyColours fromPalettes(const QPalette& menu, const QPalette& buttons);
 };
-
-/// What a screen reader says for key index 0..20: the digit, or the sign's name.
-QString KeyName(int index);
 
 class Keypad final : public QObject {
     Q_OBJECT

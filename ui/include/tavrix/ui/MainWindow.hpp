@@ -4,17 +4,17 @@
 // line, the action and remainder lists, the keypad and the menus.
 //
 // How a keystroke becomes a run:
-//   1. The expression field filters the keystroke (EntryFilter): a root letter inserts "K()",
-//      "(" at the end inserts "()", "=" types "+", anything outside the expression's
-//      characters is dropped. Every write raises the field's changed(), which the window
-//      records in the EditHistory; that sets the edit state to Edited.
+//   1. The expression field's EditModel filters the keystroke (EntryFilter): a root letter
+//      inserts "K()", "(" at the end inserts "()", "=" types "+", anything outside the
+//      expression's characters is dropped. Every write raises the field's changed(), which the
+//      window records in the EditHistory; that sets the edit state to Edited.
 //   2. Enter in the field, or the keypad's "=", calculates only when the field is not empty
 //      and the edit state is Edited.
 //   3. engine::Calculate() takes the field's text and hands its lines to a RunApplier as it
 //      makes them; it touches no window.
-//   4. The RunApplier shows the run: the lists, the answer line, for an answer with the replace
-//      option on the answer written back into the field (recorded like any edit), and the edit
-//      state Answered last, so that Enter does nothing more until the field is edited.
+//   4. The RunApplier shows the run: the lists, the answer line, and for an answer with the
+//      replace option on the answer written back into the field, which the history records
+//      as answered. From then on Enter does nothing until the field is edited.
 //
 // The Edit menu's entries are enabled when the menu opens and again before one of their
 // shortcuts acts, so a shortcut whose condition does not hold does nothing.
@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <memory>
 #include <tavrix/ui/EditHistory.hpp>
+#include <tavrix/ui/EditModel.hpp>
 #include <tavrix/ui/Menus.hpp>
 #include <tavrix/ui/WindowControls.hpp>
 #include <tavrix/ui/WindowServices.hpp>
@@ -61,7 +62,7 @@ private:
     void connectHelpMenu();
     void placeOnScreen();
 
-    void onExpressionChanged();
+    void onExpressionChanged(WriteKind kind);
     void onKeyReleased(int index);
     void calculateIfEdited();
     void runCalculation();

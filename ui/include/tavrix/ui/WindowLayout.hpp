@@ -6,7 +6,6 @@
 
 #include <QFont>
 #include <QRect>
-#include <QString>
 
 namespace tavrix::ui::layout {
 
@@ -32,10 +31,9 @@ inline constexpr Place kRemainderList{6840, 240, 2595, 2700};
 int ToPixels(int twips, int dpi);
 QRect ToPixels(const Place& place, int dpi);
 
-/// Key index 0..20: three rows of seven, 600 twips apart, each key 495 twips square.
+/// A keypad key's place by its index (kKeypadKeys): three rows of seven, 600 twips apart, each
+/// key 495 twips square.
 Place KeyPlace(int index);
-/// " 0" … " 9", "  ,", " +" … " =": every caption starts with a blank, the comma's with two.
-QString KeyCaption(int index);
 
 /// The headings, the field and the answer line.
 QFont BoldFont();

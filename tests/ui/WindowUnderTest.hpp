@@ -41,10 +41,10 @@ protected:
 };
 
 /// One window with its fakes, shown and active.
-class Form {
+class WindowUnderTest {
 public:
-    explicit Form(bool replaceWithAnswer = true);
-    ~Form();
+    explicit WindowUnderTest(bool replaceWithAnswer = true);
+    ~WindowUnderTest();
 
     MainWindow& window() { return *window_; }
     ExpressionField& expressionField() const;
@@ -91,9 +91,9 @@ class WindowTest : public QObject {
 
 protected:
     /// Starts again with a new window, for a test that needs another start state.
-    Form& reopenForm(bool replaceWithAnswer);
+    WindowUnderTest& reopenWindow(bool replaceWithAnswer);
 
-    std::unique_ptr<Form> form_;
+    std::unique_ptr<WindowUnderTest> tested_;
 
 private slots:
     void init();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FormFixture.hpp"
+#include "WindowUnderTest.hpp"
 
 #include <QDialog>
 #include <QMetaObject>
@@ -29,7 +29,7 @@ bool ModalGuard::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-Form::Form(bool replaceWithAnswer) {
+WindowUnderTest::WindowUnderTest(bool replaceWithAnswer) {
     WindowServices services{dialogs,
                             opener,
                             clipboard,
@@ -57,29 +57,29 @@ Form::Form(bool replaceWithAnswer) {
 }
 
 // Destroying a window sends it no close request, so nothing is asked on the way out.
-Form::~Form() = default;
+WindowUnderTest::~WindowUnderTest() = default;
 
-ExpressionField& Form::expressionField() const {
+ExpressionField& WindowUnderTest::expressionField() const {
     return *window_->findChild<ExpressionField*>(QStringLiteral("Primer"));
 }
 
-QLabel& Form::answerLine() const {
+QLabel& WindowUnderTest::answerLine() const {
     return *window_->findChild<QLabel*>(QStringLiteral("Otvet"));
 }
 
-StepListView& Form::list(const char* name) const {
+StepListView& WindowUnderTest::list(const char* name) const {
     return *window_->findChild<StepListView*>(QString::fromLatin1(name));
 }
 
-KeyLabel& Form::key(int index) const {
+KeyLabel& WindowUnderTest::key(int index) const {
     return *window_->findChild<KeyLabel*>(QStringLiteral("Knopka%1").arg(index));
 }
 
-QAction& Form::action(const char* name) const {
+QAction& WindowUnderTest::action(const char* name) const {
     return *window_->findChild<QAction*>(QString::fromLatin1(name));
 }
 
-void Form::type(const QString& text) const {
+void WindowUnderTest::type(const QString& text) const {
     for (const QChar c : text) {
         if (c.unicode() < 0x80) {
             QTest::keyClick(&expressionField(), c.toLatin1());
@@ -90,20 +90,20 @@ void Form::type(const QString& text) const {
     }
 }
 
-void Form::pressEnter() const {
+void WindowUnderTest::pressEnter() const {
     QTest::keyClick(&expressionField(), Qt::Key_Return);
 }
 
-void Form::clickKey(int index, Qt::MouseButton button) const {
+void WindowUnderTest::clickKey(int index, Qt::MouseButton button) const {
     QTest::mouseClick(&key(index), button);
 }
 
-void Form::setField(const QString& text, int caret) const {
+void WindowUnderTest::setField(const QString& text, int caret) const {
     type(text);
     expressionField().setCaret(caret);
 }
 
-QStringList Form::lines(const char* listName) const {
+QStringList WindowUnderTest::lines(const char* listName) const {
     QStringList result;
     const QAbstractItemModel* model = list(listName).model();
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -112,7 +112,7 @@ QStringList Form::lines(const char* listName) const {
     return result;
 }
 
-void Form::selectLine(const char* listName, int row) const {
+void WindowUnderTest::selectLine(const char* listName, int row) const {
     StepListView& view = list(listName);
     const QModelIndex index = view.model()->index(row, 0);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(index).center());
@@ -122,12 +122,12 @@ void Form::selectLine(const char* listName, int row) const {
 
 namespace tavrix::ui::testing {
 
-void Form::openEditMenu() const {
+void WindowUnderTest::openEditMenu() const {
     QMenu* edit = window_->findChild<QMenu*>(QStringLiteral("Edit"));
     emit edit->aboutToShow();
 }
 
-bool Form::choose(const char* entry) const {
+bool WindowUnderTest::choose(const char* entry) const {
     openEditMenu();
     QAction& chosen = action(entry);
     if (!chosen.isEnabled()) {
@@ -137,19 +137,19 @@ bool Form::choose(const char* entry) const {
     return true;
 }
 
-Form& WindowTest::reopenForm(bool replaceWithAnswer) {
-    form_.reset();
-    form_ = std::make_unique<Form>(replaceWithAnswer);
-    return *form_;
+WindowUnderTest& WindowTest::reopenWindow(bool replaceWithAnswer) {
+    tested_.reset();
+    tested_ = std::make_unique<WindowUnderTest>(replaceWithAnswer);
+    return *tested_;
 }
 
 void WindowTest::init() {
     guard_ = std::make_unique<ModalGuard>();
-    form_ = std::make_unique<Form>();
+    tested_ = std::make_unique<WindowUnderTest>();
 }
 
 void WindowTest::cleanup() {
-    form_.reset();
+    tested_.reset();
     const QStringList shown = std::exchange(guard_->shown, {});
     guard_.reset();
     QVERIFY2(shown.isEmpty(), qPrintable(shown.join(u", ")));
