@@ -65,60 +65,50 @@ TextSpan GivenSpan(std::string_view given, std::string_view reductionStart, std:
     return {first, last - first + 1};
 }
 
-void ChangeTracker::silent(const Rewrite& rewrite) {
-    // The stretches this rewrite touches join it; those right of it move.
-    const std::size_t from = rewrite.start;
-    const std::size_t to = rewrite.start + rewrite.removed;
-    std::size_t joinedStart = from;
-    std::size_t joinedEnd = to;
-    std::size_t grown = 0; // what the joined stretches had grown by since the row
-    std::size_t left = 0;  // the stretches kept left of the joined one
-    std::vector<Stretch> kept;
-    kept.reserve(stretches_.size() + 1);
-    for (const Stretch& s : stretches_) {
-        if (s.end() < from) {
-            kept.push_back(s);
-            ++left;
-        } else if (s.start > to) {
-            kept.push_back({s.start + rewrite.inserted - rewrite.removed, s.length, s.rowLength});
-        } else {
-            joinedStart = std::min(joinedStart, s.start);
-            joinedEnd = std::max(joinedEnd, s.end());
-            grown += s.rowLength - s.length;
+void ChangeTracker::drop(std::size_t at, std::size_t count, bool withNext) {
+    for (Dropped& d : dropped_) {
+        if (d.at >= at + count) {
+            d.at -= count;
+        } else if (d.at > at) {
+            d.at = at; // the characters it stood between are gone as well
         }
     }
-    const Stretch joined{joinedStart, joinedEnd - joinedStart - rewrite.removed + rewrite.inserted,
-                         joinedEnd - joinedStart + grown};
-    kept.insert(kept.begin() + static_cast<std::ptrdiff_t>(left), joined);
-    stretches_.swap(kept);
+    dropped_.push_back({at, count, withNext});
+}
+
+void ChangeTracker::silent(const Rewrite& rewrite) {
+    // Both silent rewrites keep a middle that is what they put in, with a head before it
+    // ("(", "-(" or "-(-") and one ")" after it taken away.
+    if (rewrite.removed < rewrite.inserted + 1) {
+        // Not that shape, which neither rewrite makes: what it took away counts as its head.
+        drop(rewrite.start, rewrite.removed - std::min(rewrite.removed, rewrite.inserted), true);
+        return;
+    }
+    const std::size_t head = rewrite.removed - rewrite.inserted - 1;
+    drop(rewrite.start + head + rewrite.inserted, 1, false);
+    if (head > 0) {
+        drop(rewrite.start, head, true);
+    }
 }
 
 StepChange ChangeTracker::step(const Rewrite& rewrite) {
-    std::size_t start = rewrite.start;
-    std::size_t end = rewrite.start + rewrite.removed;
-    std::size_t writtenStart = rewrite.start;
-    std::size_t writtenEnd = rewrite.start + rewrite.inserted;
-    std::size_t shift = 0; // how far the row's characters left of the step stood further right
-    std::size_t grown = 0; // the same for the stretches the step takes in
-    for (const Stretch& s : stretches_) {
-        if (s.end() <= rewrite.start) {
-            shift += s.rowLength - s.length;
-        } else if (s.start < rewrite.start + rewrite.removed) {
-            // The step took what the dropped brackets held: the stretch joins both spans.
-            if (s.start < start) {
-                writtenStart = start = s.start;
-            }
-            if (s.end() > end) {
-                writtenEnd += s.end() - end;
-                end = s.end();
-            }
-            grown += s.rowLength - s.length;
+    const std::size_t start = rewrite.start;
+    const std::size_t end = rewrite.start + rewrite.removed;
+    std::size_t shift = 0; // row characters dropped left of the step
+    std::size_t taken = 0; // those dropped with characters the step took
+    for (const Dropped& d : dropped_) {
+        const bool takenWithIt =
+            d.withNext ? start <= d.at && d.at < end : start < d.at && d.at <= end;
+        if (takenWithIt) {
+            taken += d.count;
+        } else if (d.at <= start) {
+            shift += d.count;
         }
     }
-    stretches_.clear();
+    dropped_.clear();
     const std::size_t rowStart = start + shift;
-    const std::size_t rowEnd = end + shift + grown;
-    StepChange change{{rowStart, rowEnd - rowStart}, {writtenStart, writtenEnd - writtenStart}};
+    const std::size_t rowEnd = end + shift + taken;
+    StepChange change{{rowStart, rowEnd - rowStart}, {start, rewrite.inserted}};
     if (firstStep_) {
         firstStep_ = false;
         change.replaced = GivenSpan(given_, reductionStart_, rowStart, rowEnd);

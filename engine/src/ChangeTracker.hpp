@@ -3,11 +3,13 @@
 // Where each step's change lies in the text before it, as a caller counts: in the remainder
 // line above, or for step 1 in the text the run was given.
 //
-// Between two rows the reduction may drop a pair of brackets on its own, ((5)) becoming (5),
-// which no row shows. The stretches those rewrites touched are kept, so that a step's
-// positions map back to the row above: a stretch left of the step moved what follows it, and
-// a stretch the step reaches into joins the step's spans whole. Such rewrites are few, each
-// takes two characters away, and the list is emptied at every row.
+// Between two rows the reduction may drop brackets on its own, ((5)) becoming (5) and (-(5))
+// becoming (-5), which no row shows. Each such rewrite takes characters away on either side
+// of what it keeps, and the tracker keeps each side as a point of the text now, with how many
+// characters of the row stood there and which neighbour they went with: the head with the
+// character after it, the closing bracket with the one before it. A step that takes that
+// neighbour takes the dropped characters too; one left of the step moves its positions. The
+// points are few, at most one pair per dropped pair, and go at every row.
 
 // Step 1 counts in the given text, which still has its blanks, its unfolded signs and no
 // inserted "*". Its two ends are found by walking the given text once, beside the text the
@@ -46,16 +48,16 @@ private:
     std::string_view given_;
     std::string reductionStart_; ///< kept until step 1 is placed in the given text
     bool firstStep_ = true;
-    /// A stretch of silent rewrites since the last row: `length` characters from `start` on
-    /// now stand where `rowLength` characters stood in the row.
-    struct Stretch {
-        std::size_t start = 0;
-        std::size_t length = 0;
-        std::size_t rowLength = 0;
-        std::size_t end() const { return start + length; }
+    /// Characters of the row that a silent rewrite took away, now between positions at-1
+    /// and at; they went with the character at `at`, or with the one at at-1.
+    struct Dropped {
+        std::size_t at = 0;
+        std::size_t count = 0;
+        bool withNext = false;
     };
-    /// Apart from each other, left to right.
-    std::vector<Stretch> stretches_;
+    void drop(std::size_t at, std::size_t count, bool withNext);
+
+    std::vector<Dropped> dropped_;
 };
 
 } // namespace tavrix::engine

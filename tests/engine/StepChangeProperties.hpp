@@ -6,7 +6,7 @@
 //   - The text before the step with its replaced span swapped for the written text is the
 //     text after it, once both are brought to the same form: blanks out, signs folded, the
 //     unwritten "*" put in, and a second pair of brackets around a number dropped, as the
-//     reduction does without a row.
+//     reduction does without a row. (Not for a row whose brackets do not pair up.)
 //   - The written text, without a leading "*", a leading sign and brackets around it, is the
 //     action line's result without its sign.
 //   - The replaced span holds the action line's operator, or the "K" of a root step.
@@ -115,6 +115,17 @@ inline std::string WithoutDoubledBrackets(std::string text) {
     return text;
 }
 
+inline bool PairsUp(std::string_view text) {
+    long depth = 0;
+    for (const char c : text) {
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (depth < 0) {
+            return false;
+        }
+    }
+    return depth == 0;
+}
+
 inline std::string SameForm(std::string_view text) {
     return WithoutDoubledBrackets(WithProducts(Folded(text)));
 }
@@ -184,7 +195,9 @@ inline const char* StepChangeFault(std::string_view before, std::string_view aft
         swapped += before.substr(replaced.start + replaced.length);
         swapsToAfter = SameForm(swapped) == afterForm;
     }
-    if (!swapsToAfter) {
+    // A row whose brackets do not pair up is one the checks could not see through (an "E"
+    // in a number): its step may have taken half of a pair dropped before it.
+    if (!swapsToAfter && PairsUp(after)) {
         return "the written text in place of the replaced one gives the text after";
     }
     std::string_view core = writtenText;
