@@ -106,7 +106,7 @@ inline std::string WithoutDoubledBrackets(std::string text) {
             text.erase(open - 1, 1);
             open = open >= 3 ? open - 3 : 0;
         } else if (closedTwice && open >= 2 && text[open - 1] == '-' && text[open - 2] == '(') {
-            text = text.substr(0, open - 2) + Folded("(-" + group) + text.substr(close + 1);
+            text.replace(open - 2, close + 3 - open, Folded("(-" + group));
             open = open >= 4 ? open - 4 : 0;
         } else {
             ++open;
