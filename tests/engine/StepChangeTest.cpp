@@ -78,7 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeRow{"((5))+1*2", 1, "1*2", {6, 3}, "2", {4, 1}},
         // Step 1 counts in the text as given: blanks, and signs folded away at the start.
         ChangeRow{" 2 * ( 3 + 4 ) - 5", 1, "( 3 + 4 )", {5, 9}, "7", {2, 1}},
-        ChangeRow{"--5+3", 1, "5+3", {2, 3}, "8", {0, 1}}));
+        ChangeRow{"--5+3", 1, "5+3", {2, 3}, "8", {0, 1}},
+        // A run of signs folded into one is the sign it became; a pair dropped apart from the
+        // step only moves its positions.
+        ChangeRow{"5 - - 3", 1, "5 - - 3", {0, 7}, "8", {0, 1}},
+        ChangeRow{"(((1+1)))+3*4", 2, "3*4", {6, 3}, "12", {4, 2}}));
 
 TEST(StepChange, IsHandedToTheSinkRightAfterEachRemainder) {
     class Order final : public LineSink {
