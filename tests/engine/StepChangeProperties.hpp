@@ -6,7 +6,7 @@
 //   - The text before the step with its replaced span swapped for the written text is the
 //     text after it, once both are brought to the same form: blanks out, signs folded, the
 //     unwritten "*" put in, and a second pair of brackets around a number dropped, as the
-//     reduction does without a row. (Not for a row whose brackets do not pair up.)
+//     reduction does without a row. (Not where a row's brackets do not pair up.)
 //   - The written text, without a leading "*", a leading sign and brackets around it, is the
 //     action line's result without its sign.
 //   - The replaced span holds the action line's operator, or the "K" of a root step.
@@ -196,8 +196,9 @@ inline const char* StepChangeFault(std::string_view before, std::string_view aft
         swapsToAfter = SameForm(swapped) == afterForm;
     }
     // A row whose brackets do not pair up is one the checks could not see through (an "E"
-    // in a number): its step may have taken half of a pair dropped before it.
-    if (!swapsToAfter && PairsUp(after)) {
+    // in a number, a byte no expression holds): a step may take half of a pair dropped
+    // before it.
+    if (!swapsToAfter && PairsUp(before) && PairsUp(after)) {
         return "the written text in place of the replaced one gives the text after";
     }
     std::string_view core = writtenText;
