@@ -35,10 +35,10 @@ struct TextSpan {
 ///
 /// Positions count in a remainder line's expression, without its label and without the
 /// blank a root step's line has before it; the text before step k is remainder k-1. Brackets
-/// the reduction dropped on its own since then lie inside `replaced` when the step took what
-/// they held. For step 1 the text before is the text the run was given, blanks and all: the
-/// span runs from the first given character behind its first character to the last one
-/// behind its last.
+/// the reduction dropped on its own since then, as ((5)) became (5), lie inside `replaced`
+/// when the step took the bracket they stood beside. For step 1 the text before is the text the run
+/// was given, blanks and all: the span runs from the first given character behind its first
+/// character to the last one behind its last.
 struct StepChange {
     TextSpan replaced;
     TextSpan written;
