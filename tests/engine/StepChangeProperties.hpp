@@ -6,7 +6,8 @@
 //   - The text before the step with its replaced span swapped for the written text is the
 //     text after it, once both are brought to the same form: blanks out, signs folded, the
 //     unwritten "*" put in, and a second pair of brackets around a number dropped, as the
-//     reduction does without a row. (Not where a row's brackets do not pair up.)
+//     reduction does without a row. Not for a text the reduction cannot read whole (an
+//     "E" outside an exponent, a byte no expression holds): it may take half of a pair.
 //   - The written text, without a leading "*", a leading sign and brackets around it, is the
 //     action line's result without its sign.
 //   - The replaced span holds the action line's operator, or the "K" of a root step.
@@ -115,9 +116,20 @@ inline std::string WithoutDoubledBrackets(std::string text) {
     return text;
 }
 
-inline bool PairsUp(std::string_view text) {
+/// Whether the reduction can read `text` for what it is: only expression characters, each
+/// "E" inside a number's exponent (1E-05), and brackets that pair up. Others are texts the
+/// checks could not see through; the reduction may take half of a bracket pair in them.
+inline bool ReadsWhole(std::string_view text) {
     long depth = 0;
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == 'E' && !(i >= 1 && IsDigit(text[i - 1]) && i + 2 < text.size() &&
+                          IsSign(text[i + 1]) && IsDigit(text[i + 2]))) {
+            return false;
+        }
+        if (std::string_view("0123456789,^-+*()/\\KE ").find(c) == std::string_view::npos) {
+            return false;
+        }
         depth += c == '(' ? 1 : c == ')' ? -1 : 0;
         if (depth < 0) {
             return false;
@@ -195,10 +207,7 @@ inline const char* StepChangeFault(std::string_view before, std::string_view aft
         swapped += before.substr(replaced.start + replaced.length);
         swapsToAfter = SameForm(swapped) == afterForm;
     }
-    // A row whose brackets do not pair up is one the checks could not see through (an "E"
-    // in a number, a byte no expression holds): a step may take half of a pair dropped
-    // before it.
-    if (!swapsToAfter && PairsUp(before) && PairsUp(after)) {
+    if (!swapsToAfter && ReadsWhole(before) && ReadsWhole(after)) {
         return "the written text in place of the replaced one gives the text after";
     }
     std::string_view core = writtenText;
