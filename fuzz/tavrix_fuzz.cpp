@@ -6,7 +6,10 @@
 //
 // Each line is checked as the engine hands it over and then only folded into a digest, so a
 // run of the field's full length costs no more memory than its working text. The same text
-// run again must give the same digest: a run keeps nothing for the next one.
+// run again must give the same digest: a run keeps nothing for the next one. What each step
+// changed is checked against the row above it and the step's own row.
+
+#include "../tests/engine/StepChangeProperties.hpp"
 
 #include <array>
 #include <charconv>
@@ -72,11 +75,50 @@ bool HasLabel(std::string_view line, std::size_t step) {
            line.substr(1, number.size()) == number && line[number.size() + 1] == ')';
 }
 
+/// What each step changed, checked against the text before it and its own row: the given
+/// text for step 1, the row above for the others. Rows longer than the checked size are not
+/// kept, so a long run costs no more than its lines.
+class StepChangeChecker {
+public:
+    explicit StepChangeChecker(std::string_view given) : before_(given), beforeKnown_(true) {}
+
+    void sawAction(std::string_view line) { action_.assign(line); }
+
+    void sawRemainder(std::string_view line) {
+        const std::string_view row = tavrix::engine::test::RowExpression(line);
+        rowKnown_ = row.size() <= kCheckedSize;
+        if (rowKnown_) {
+            row_.assign(row);
+        }
+    }
+
+    void sawChange(const tavrix::engine::StepChange& change) {
+        if (beforeKnown_ && before_.size() <= kCheckedSize && rowKnown_) {
+            const char* fault =
+                tavrix::engine::test::StepChangeFault(before_, row_, action_, change, firstStep_);
+            Require(fault == nullptr, fault == nullptr ? "" : fault);
+        }
+        firstStep_ = false;
+        before_.swap(row_);
+        beforeKnown_ = rowKnown_;
+    }
+
+private:
+    static constexpr std::size_t kCheckedSize = 4096;
+
+    std::string before_;
+    bool beforeKnown_;
+    std::string row_;
+    bool rowKnown_ = false;
+    std::string action_;
+    bool firstStep_ = true;
+};
+
 /// Checks the calls of one run in their order and folds what they carry into a digest.
 class CheckingSink final : public tavrix::engine::LineSink {
 public:
-    CheckingSink(std::size_t inputLength, bool expressionText)
-        : inputLength_(inputLength), expressionText_(expressionText) {}
+    CheckingSink(std::string_view input, bool expressionText)
+        : inputLength_(input.size()), expressionText_(expressionText), changes_(input) {}
 
     std::uint64_t digest() const { return digest_; }
 
@@ -93,6 +135,7 @@ public:
         Require(HasLabel(line, actions_), "action lines are numbered 1, 2, 3 ...");
         // A root step's line shows the root after its label and a blank: " 2) K(16)=4".
         rootStep_ = line.substr(labelSize(actions_)).starts_with(" K(");
+        changes_.sawAction(line);
         mix(2);
         mix(std::hash<std::string_view>{}(line));
     }
@@ -112,12 +155,23 @@ public:
         }
         mix(3);
         mix(std::hash<std::string_view>{}(line));
+        changes_.sawRemainder(line);
+    }
+
+    void stepChanged(const tavrix::engine::StepChange& change) override {
+        Require(remainders_ == actions_ && remainders_ == changesSeen_ + 1,
+                "each step's change comes right after its remainder line");
+        ++changesSeen_;
+        changes_.sawChange(change);
+        mix(change.replaced.start * 31 + change.replaced.length);
+        mix(change.written.start * 31 + change.written.length);
     }
 
     void finished(const RunEnd& end) override {
         Require(!finished_, "a run finishes once");
         finished_ = true;
         Require(actions_ == remainders_, "as many remainder lines as action lines");
+        Require(changesSeen_ == remainders_, "as many changes as steps");
         checkEnding(end);
         mix(static_cast<std::uint64_t>(end.ending) + 4);
         mix(std::hash<std::string_view>{}(end.answerLine));
@@ -176,6 +230,8 @@ private:
 
     std::size_t inputLength_;
     bool expressionText_;
+    StepChangeChecker changes_;
+    std::size_t changesSeen_ = 0;
     std::uint64_t digest_ = 0;
     std::size_t actions_ = 0;
     std::size_t remainders_ = 0;
@@ -190,7 +246,7 @@ bool IsExpressionText(std::string_view input) {
 }
 
 std::uint64_t CheckedRun(std::string_view input) {
-    CheckingSink sink(input.size(), IsExpressionText(input));
+    CheckingSink sink(input, IsExpressionText(input));
     tavrix::engine::Calculate(input, sink);
     Require(sink.hasFinished(), "every run finishes");
     return sink.digest();

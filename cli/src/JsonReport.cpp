@@ -42,6 +42,21 @@ void JsonReport::remainder(std::string_view line) {
     WriteJsonString(out_, line);
 }
 
+void JsonReport::stepChanged(const engine::StepChange& change) {
+    const auto pair = [this](const engine::TextSpan& span) {
+        heldChanges_ += '[';
+        heldChanges_ += std::to_string(span.start);
+        heldChanges_ += ',';
+        heldChanges_ += std::to_string(span.length);
+        heldChanges_ += ']';
+    };
+    heldChanges_ += R"(,{"replaced":)";
+    pair(change.replaced);
+    heldChanges_ += R"(,"written":)";
+    pair(change.written);
+    heldChanges_ += '}';
+}
+
 void JsonReport::finished(const engine::RunEnd& end) {
     // A failed bracket check comes without listsEmptied(): the window keeps its lists.
     openLists(false);
@@ -58,7 +73,12 @@ void JsonReport::finished(const engine::RunEnd& end) {
     } else {
         out_ << "null";
     }
-    out_ << "}\n";
+    out_ << R"(,"changes":[)";
+    if (!heldChanges_.empty()) {
+        out_.write(heldChanges_.data() + 1, static_cast<std::streamsize>(heldChanges_.size() - 1));
+    }
+    std::string().swap(heldChanges_);
+    out_ << "]}\n";
 }
 
 void JsonReport::openLists(bool emptied) {

@@ -18,7 +18,7 @@ namespace {
 /// and nothing, "(" or an operator before that minus. The minus is then the operand's sign,
 /// so -(5)+1 is -5+1, not -(5+1).
 bool SignedBracketOperand(std::string_view w, char op, const LeftOperand& left) {
-    if (!IsSign(op) || left.bracket == 0) {
+    if (!IsSign(op) || !left.bracket) {
         return false;
     }
     const Pos a = left.start;
@@ -76,14 +76,14 @@ StepOutcome ArithmeticStep(WorkState& state, Pos op) {
     const int step = state.nextStep();
     WriteArithmeticActionLine(step, operands.left, o, operands.right, result, state.actionLine());
     state.logAction();
-    const Pos leftEnd = left.start - 1 - left.bracket - (signedBracket ? 1 : 0);
-    const Pos rightStart = right.stop + right.bracket;
+    const Pos leftEnd = left.start - 1 - (left.bracket ? 1 : 0) - (signedBracket ? 1 : 0);
+    const Pos rightStart = right.stop + (right.bracket ? 1 : 0);
     const Splice splice = PlaceResult(w, leftEnd, rightStart, result);
     // A text the checks could not see through (an "E" in it) may leave an operand's bracket
     // unmatched, so the parts are kept within the text.
-    state.workExpr.replace(std::max<Pos>(splice.leftEnd, 0) + 1,
-                           std::min(splice.rightStart - 1, Len(w)), splice.text);
-    state.logRemainder(step, StepKind::Arithmetic);
+    const Rewrite rewrite = state.workExpr.replace(
+        std::max<Pos>(splice.leftEnd, 0) + 1, std::min(splice.rightStart - 1, Len(w)), splice.text);
+    state.logRemainder(step, StepKind::Arithmetic, rewrite);
     return std::nullopt;
 }
 

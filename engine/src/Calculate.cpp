@@ -41,6 +41,7 @@ public:
     void listsEmptied() override { run_.listsEmptied = true; }
     void action(std::string_view line) override { run_.actions.emplace_back(line); }
     void remainder(std::string_view line) override { run_.remainders.emplace_back(line); }
+    void stepChanged(const StepChange& change) override { run_.changes.push_back(change); }
     void finished(const RunEnd& end) override {
         run_.ending = end.ending;
         run_.answerLine = end.answerLine;
@@ -66,7 +67,7 @@ void Calculate(std::string_view expression, LineSink& sink) {
         CheckFailed(*failure, expression, workExpr, sink);
         return;
     }
-    WorkState state(InsertImplicitMultiplication(workExpr), sink);
+    WorkState state(expression, InsertImplicitMultiplication(workExpr), sink);
     const StepStop end = Reduce(state, workExpr);
     sink.finished({end.ending, end.answerLine, 0, workExpr});
 }

@@ -12,8 +12,8 @@ bool EndsNumber(int c) {
 
 LeftOperand ScanLeftOperand(std::string_view w, Pos op) {
     const bool power = At(w, op) == '^';
-    const Pos bracket = At(w, op - 1) == ')' ? 1 : 0;
-    const Pos last = op - bracket - 1;
+    const bool bracket = At(w, op - 1) == ')';
+    const Pos last = op - (bracket ? 1 : 0) - 1;
     Pos i = last;
     while (i >= 1) {
         if (IsExponentSign(w, i)) {
@@ -33,8 +33,8 @@ LeftOperand ScanLeftOperand(std::string_view w, Pos op) {
 }
 
 RightOperand ScanRightOperand(std::string_view w, Pos op) {
-    const Pos bracket = At(w, op + 1) == '(' ? 1 : 0;
-    const Pos first = op + bracket + 1;
+    const bool bracket = At(w, op + 1) == '(';
+    const Pos first = op + (bracket ? 1 : 0) + 1;
     Pos i = first;
     for (;;) {
         const int c = At(w, i);

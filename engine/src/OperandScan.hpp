@@ -14,14 +14,14 @@
 namespace tavrix::engine {
 
 struct LeftOperand {
-    Pos start = 0;   ///< position of the operand's first character
-    Pos bracket = 0; ///< 1 when the operand's own ")" stands right before the operator
+    Pos start = 0;        ///< position of the operand's first character
+    bool bracket = false; ///< the operand's own ")" stands right before the operator
     std::string_view text;
 };
 
 struct RightOperand {
-    Pos stop = 0;    ///< position where the scan stopped, Len + 1 at the end of the text
-    Pos bracket = 0; ///< 1 when the operand's own "(" stands right after the operator
+    Pos stop = 0;         ///< position where the scan stopped, Len + 1 at the end of the text
+    bool bracket = false; ///< the operand's own "(" stands right after the operator
     std::string_view text;
 };
 

@@ -16,13 +16,13 @@ namespace {
 // finds the number in the other, as an operand, a root's argument or the answer.
 
 /// ((x)) becomes (x): the pair around the group at `open`..`close` goes.
-void DropDoubledBrackets(WorkText& w, Pos open, Pos close) {
-    w.replace(open - 1, close + 1, Span(w.view(), open, close));
+Rewrite DropDoubledBrackets(WorkText& w, Pos open, Pos close) {
+    return w.replace(open - 1, close + 1, Span(w.view(), open, close));
 }
 
 /// (-(x)) becomes (-x), signs folded: (-(-2)) is (2).
-void DropNegatedBrackets(WorkText& w, Pos open, Pos close) {
-    w.replace(open, close, Span(w.view(), open + 1, close - 1));
+Rewrite DropNegatedBrackets(WorkText& w, Pos open, Pos close) {
+    return w.replace(open, close, Span(w.view(), open + 1, close - 1));
 }
 
 } // namespace
@@ -52,10 +52,10 @@ StepStop Reduce(WorkState& state, std::string& finalText) {
             outcome = RootStep(state, next.at, next.close);
             break;
         case NextOperation::Kind::DoubledBrackets:
-            DropDoubledBrackets(state.workExpr, next.at, next.close);
+            state.noteSilentRewrite(DropDoubledBrackets(state.workExpr, next.at, next.close));
             break;
         case NextOperation::Kind::NegatedBrackets:
-            DropNegatedBrackets(state.workExpr, next.at, next.close);
+            state.noteSilentRewrite(DropNegatedBrackets(state.workExpr, next.at, next.close));
             break;
         case NextOperation::Kind::Unpaired:
             finalText = state.workExpr.view();

@@ -53,8 +53,8 @@ StepOutcome RootStep(WorkState& state, Pos open, Pos close) {
     state.logAction();
 
     const std::string inPlace = RootInPlace(w, open, close, rootText);
-    state.workExpr.replace(open - 1, close, inPlace);
-    state.logRemainder(step, StepKind::Root);
+    const Rewrite rewrite = state.workExpr.replace(open - 1, close, inPlace);
+    state.logRemainder(step, StepKind::Root, rewrite);
     return std::nullopt;
 }
 

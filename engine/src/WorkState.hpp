@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the reduction works on during one run: WorkExpr, the sink that takes each line as the
-// step makes it, and the buffers every step reuses for its lines.
+// step makes it, the buffers every step reuses for its lines, and where each step's change
+// lies in the text before it.
 
+#include "ChangeTracker.hpp"
 #include "StepLines.hpp"
 #include "WorkText.hpp"
 
@@ -27,7 +29,10 @@ inline StepStop StopWithMessage(std::string_view message) {
 
 class WorkState {
 public:
-    WorkState(std::string_view expression, LineSink& sink) : workExpr(expression), sink_(sink) {}
+    /// `given` is the text the run was given and must outlive the state; `reductionStart`
+    /// the text the reduction starts on.
+    WorkState(std::string_view given, std::string reductionStart, LineSink& sink)
+        : workExpr(reductionStart), sink_(sink), changes_(given, std::move(reductionStart)) {}
 
     WorkText workExpr;
 
@@ -38,15 +43,21 @@ public:
     std::string& actionLine() { return line_; }
     void logAction() { sink_.action(line_); }
 
-    /// The remainder line of the step just done: its label and WorkExpr as it is now.
-    void logRemainder(int step, StepKind kind) {
+    /// A rewrite of WorkExpr that no row shows.
+    void noteSilentRewrite(const Rewrite& rewrite) { changes_.silent(rewrite); }
+
+    /// The remainder line of the step just done, whose rewrite of WorkExpr this was: its
+    /// label and WorkExpr as it is now; then what the step changed.
+    void logRemainder(int step, StepKind kind, const Rewrite& rewrite) {
         WriteRemainderPrefix(step, kind, line_);
         sink_.remainder(workExpr.withPrefix(line_));
+        sink_.stepChanged(changes_.step(rewrite));
         ++stepsDone_;
     }
 
 private:
     LineSink& sink_;
+    ChangeTracker changes_;
     std::string line_;
     int stepsDone_ = 0;
 };

@@ -72,6 +72,22 @@ template <typename Find> Pos FirstOf(KnownFree& known, Pos first, Pos last, Pos 
     return found;
 }
 
+/// `old`, the characters a fold took in, became `folded`; `headRoom` and `tailRoom` of them
+/// are the signs it took in on either side. Those the fold left as they were drop out.
+Rewrite ChangedPart(std::size_t start, std::string_view old, std::string_view folded,
+                    std::size_t headRoom, std::size_t tailRoom) {
+    std::size_t head = 0;
+    while (head < headRoom && head < folded.size() && old[head] == folded[head]) {
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (tail < tailRoom && tail < folded.size() - head &&
+           old[old.size() - 1 - tail] == folded[folded.size() - 1 - tail]) {
+        ++tail;
+    }
+    return {start + head, old.size() - head - tail, folded.size() - head - tail};
+}
+
 bool HoldsMultiplicative(std::string_view t) {
     return t.find_first_of("*/\\") != std::string_view::npos;
 }
@@ -86,7 +102,7 @@ WorkText::WorkText(std::string_view text)
     noOpeningFrom_ = last == std::string_view::npos ? 1 : static_cast<Pos>(last) + 2;
 }
 
-void WorkText::replace(Pos from, Pos to, std::string_view with) {
+Rewrite WorkText::replace(Pos from, Pos to, std::string_view with) {
     const std::string_view t = view();
     // The runs of signs on either side join the new characters and fold with them.
     auto left = static_cast<std::size_t>(from - 1);
@@ -108,9 +124,12 @@ void WorkText::replace(Pos from, Pos to, std::string_view with) {
         joined_.append(t.substr(oldEnd, right - oldEnd));
         FoldInto(joined_, before, folded_);
     }
+    const Rewrite changed =
+        ChangedPart(left, t.substr(left, right - left), folded_, newStart - left, right - oldEnd);
     learnSplice(static_cast<Pos>(left) + 1, static_cast<Pos>(right), folded_);
     splice(left, right, folded_);
     forgetGroupsUpTo(static_cast<Pos>(left + folded_.size()) + 2);
+    return changed;
 }
 
 Group WorkText::leftmostPassedGroup() const {

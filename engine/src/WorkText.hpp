@@ -27,6 +27,15 @@ struct KnownFree {
     Pos to = 0;
 };
 
+/// What a rewrite changed, counted from 0: from `start` on, `removed` characters went and
+/// `inserted` ones stand in their place. A sign next to the new characters that the fold left
+/// as it was is not part of it.
+struct Rewrite {
+    std::size_t start = 0;
+    std::size_t removed = 0;
+    std::size_t inserted = 0;
+};
+
 /// A bracket group: its "(" and its ")".
 struct Group {
     Pos open = 0;
@@ -43,7 +52,7 @@ public:
 
     /// Positions `from`..`to` become `with` (to = from - 1 inserts it before `from`), and
     /// the runs of signs that now touch it are folded.
-    void replace(Pos from, Pos to, std::string_view with);
+    Rewrite replace(Pos from, Pos to, std::string_view with);
 
     /// `prefix` directly followed by the text, valid until the next change.
     std::string_view withPrefix(std::string_view prefix);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The --json object as the sink writes it while a run goes; the runs are made up here, the
-// real engine drives it in ProgramTest.
+// real engine drives it in ProgramTest and in the test of the steps' changes below.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <tavrix/cli/JsonReport.hpp>
+#include <tavrix/engine/Calculate.hpp>
 #include <vector>
 
 namespace tavrix::cli {
@@ -18,6 +19,7 @@ using nlohmann::ordered_json;
 struct Step {
     std::string action;
     std::string remainder;
+    engine::StepChange change{};
 };
 
 /// Drives a report as the engine does and returns its one line.
@@ -31,6 +33,7 @@ std::string Report(std::string_view expression, bool listsEmptied, const std::ve
     for (const Step& step : steps) {
         report.action(step.action);
         report.remainder(step.remainder);
+        report.stepChanged(step.change);
     }
     report.finished(end);
     std::string text = out.str();
@@ -48,17 +51,20 @@ std::vector<std::string> Keys(const ordered_json& object) {
 }
 
 const std::vector<std::string> kKeyOrder = {"expression", "lists_emptied", "remainders", "actions",
-                                            "ending",     "answer_line",   "caret"};
+                                            "ending",     "answer_line",   "caret",      "changes"};
 
-TEST(JsonReport, AnswerHasTheSevenKeysInOrder) {
-    const std::string line =
-        Report("2+3*4", true, {{" 1) 3*4= 12", " 1) 2+12"}, {" 2) 2+12= 14", " 2) 14"}},
-               {Ending::Answer, "Ответ: 14", 0, "14"});
-    EXPECT_EQ(line,
-              R"({"expression":"2+3*4","lists_emptied":true,)"
-              R"("remainders":[" 1) 2+12"," 2) 14"],"actions":[" 1) 3*4= 12"," 2) 2+12= 14"],)"
-              R"("ending":"answer","answer_line":"Ответ: 14","caret":null})"
-              "\n");
+TEST(JsonReport, AnswerHasTheEightKeysInOrder) {
+    const std::string line = Report("2+3*4", true,
+                                    {{" 1) 3*4= 12", " 1) 2+12", {{2, 3}, {2, 2}}},
+                                     {" 2) 2+12= 14", " 2) 14", {{0, 4}, {0, 2}}}},
+                                    {Ending::Answer, "Ответ: 14", 0, "14"});
+    EXPECT_EQ(
+        line,
+        R"({"expression":"2+3*4","lists_emptied":true,)"
+        R"("remainders":[" 1) 2+12"," 2) 14"],"actions":[" 1) 3*4= 12"," 2) 2+12= 14"],)"
+        R"("ending":"answer","answer_line":"Ответ: 14","caret":null,)"
+        R"("changes":[{"replaced":[2,3],"written":[2,2]},{"replaced":[0,4],"written":[0,2]}]})"
+        "\n");
     EXPECT_EQ(Keys(ordered_json::parse(line)), kKeyOrder);
 }
 
@@ -105,6 +111,33 @@ TEST(JsonReport, EndingsCaretAndLists) {
         EXPECT_EQ(object["caret"], c.caret);
         EXPECT_EQ(object["actions"].size(), c.steps.size());
         EXPECT_EQ(object["remainders"].size(), c.steps.size());
+        EXPECT_EQ(object["changes"].size(), c.steps.size()); // [] when no step was taken
+    }
+}
+
+TEST(JsonReport, ChangesOfTheEnginesSteps) {
+    struct Row {
+        const char* run;
+        std::size_t step;
+        ordered_json change;
+    };
+    // Blanks and folded signs in the given text, a root after a number, brackets dropped
+    // between two rows, and a sign the step turned.
+    const Row rows[] = {
+        {" 2 * ( 3 + 4 ) - 5", 1, {{"replaced", {5, 9}}, {"written", {2, 1}}}},
+        {"--5+3", 1, {{"replaced", {2, 3}}, {"written", {0, 1}}}},
+        {"2K(9)", 1, {{"replaced", {1, 4}}, {"written", {1, 2}}}},
+        {"2*(((1+1)))", 2, {{"replaced", {0, 7}}, {"written", {0, 1}}}},
+        {"1-(2-5)*2", 1, {{"replaced", {1, 6}}, {"written", {1, 2}}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.run);
+        std::ostringstream out;
+        JsonReport report(out, row.run);
+        engine::Calculate(row.run, report);
+        const ordered_json object = ordered_json::parse(out.str());
+        ASSERT_EQ(object["changes"].size(), object["actions"].size());
+        EXPECT_EQ(object["changes"][row.step - 1], row.change);
     }
 }
 

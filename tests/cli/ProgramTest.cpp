@@ -222,8 +222,9 @@ TEST(Program, JsonKeysComeInStreamingOrder) {
     for (const auto& item : objects[0].items()) {
         keys.push_back(item.key());
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"expression", "lists_emptied", "remainders",
-                                              "actions", "ending", "answer_line", "caret"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"expression", "lists_emptied", "remainders", "actions",
+                                        "ending", "answer_line", "caret", "changes"}));
     EXPECT_EQ(objects[0]["actions"].size(), 2u);
     EXPECT_EQ(objects[0]["remainders"].size(), 2u);
     EXPECT_EQ(objects[0]["answer_line"], "Ответ: 14");

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Around the table: the first fault wins, folded text decides, and the end-of-text rules.
 INSTANTIATE_TEST_SUITE_P(
-    Families, FailedCheck,
+    FaultOrderFoldingAndEnds, FailedCheck,
     testing::Values(CheckCase{"EmptyText", "", kNoNumber, 0},
                     CheckCase{"FoldedToLeadingPlus", "--+", kNoNumber, 0},
                     CheckCase{"DoubleMinusBeforeBracketFoldsToPlus", "(--5)", kNoNumber, 1},

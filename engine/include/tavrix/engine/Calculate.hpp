@@ -32,6 +32,8 @@ struct CalcRun {
     std::vector<std::string> actions;
     /// The remainder lines, each with its leading blank (" 1) 2+12").
     std::vector<std::string> remainders;
+    /// What each step changed, in step order.
+    std::vector<StepChange> changes;
     /// WorkExpr when the run ended; for Ending::Answer, the answer itself.
     std::string workExpr;
 };

@@ -7,7 +7,8 @@
 // The calls come in this order, each at most once except the lines:
 //   listsEmptied()                 the run has passed the bracket checks: the lines of an
 //                                  earlier run are no longer the current ones
-//   action(line), remainder(line)  once per step, in step order
+//   action(line), remainder(line),
+//   stepChanged(change)            once per step, in step order
 //   finished(end)                  always, last
 // A line's text is valid during the call only.
 
@@ -23,6 +24,26 @@ enum class Ending {
     Internal, ///< the reduction met a text it cannot handle: see InternalErrorText
 };
 
+/// A run of characters of an expression: where it starts and how many characters it holds.
+struct TextSpan {
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+/// What one step changed: the characters of the text before the step that it took away, and
+/// the characters that stand in their place after it.
+///
+/// Positions count in a remainder line's expression, without its label and without the
+/// blank a root step's line has before it; the text before step k is remainder k-1. Brackets
+/// the reduction dropped on its own since then, as ((5)) became (5), lie inside `replaced`
+/// when the step took the bracket they stood beside. For step 1 the text before is the text the run
+/// was given, blanks and all: the span runs from the first given character behind its first
+/// character to the last one behind its last.
+struct StepChange {
+    TextSpan replaced;
+    TextSpan written;
+};
+
 /// How a run ended. The texts are valid during LineSink::finished only.
 struct RunEnd {
     Ending ending = Ending::Answer;
@@ -35,19 +56,6 @@ struct RunEnd {
     std::string_view finalText;
 };
 
-/// A run of characters of an expression: where it starts and how many characters it holds.
-struct TextSpan {
-    std::size_t start = 0;
-    std::size_t length = 0;
-};
-
-/// What one step changed: the characters of the text before the step that it took away, and
-/// the characters that stand in their place after it.
-struct StepChange {
-    TextSpan replaced;
-    TextSpan written;
-};
-
 class LineSink {
 public:
     virtual ~LineSink() = default;
@@ -57,8 +65,8 @@ public:
     virtual void action(std::string_view line) = 0;
     /// The same step's remainder line, with its leading blank (" 1) 2+12").
     virtual void remainder(std::string_view line) = 0;
-    /// What the same step changed; called right after remainder().
-    virtual void stepChanged(const StepChange& /*change*/) {}
+    /// What the same step changed, right after its remainder line.
+    virtual void stepChanged(const StepChange& change) { static_cast<void>(change); }
     virtual void finished(const RunEnd& end) = 0;
 
 protected:
