@@ -139,4 +139,16 @@ std::string SolutionHtml(const HeldRun& run, std::span<const engine::StepChange>
     return html + end;
 }
 
+std::string SolutionHtml(std::string_view expression, const engine::CalcRun& run) {
+    LineStore actions;
+    LineStore remainders;
+    for (const std::string& line : run.actions) {
+        actions.append(line);
+    }
+    for (const std::string& line : run.remainders) {
+        remainders.append(line);
+    }
+    return SolutionHtml({expression, actions, remainders, run.answerLine}, run.changes);
+}
+
 } // namespace tavrix::solution

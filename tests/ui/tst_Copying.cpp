@@ -8,12 +8,20 @@
 
 #include <tavrix/engine/Calculate.hpp>
 #include <tavrix/platform/Utf8.hpp>
+#include <tavrix/solution/SolutionHtml.hpp>
 #include <tavrix/solution/SolutionText.hpp>
 
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
 
 namespace {
+
+/// The solution of `expression`, as HTML, as the engine runs it and the solution library lays
+/// it out.
+QString SolutionHtmlOf(std::string_view expression) {
+    const tavrix::engine::CalcRun run = tavrix::engine::Calculate(expression);
+    return tavrix::platform::FromUtf8(tavrix::solution::SolutionHtml(expression, run));
+}
 
 /// The solution of `expression` as the engine runs it and the solution library lays it out.
 QString SolutionOf(std::string_view expression) {
@@ -130,6 +138,11 @@ void CopyingTest::listMenuCopiesTheSolution() {
 
     QCOMPARE(offered.at(0).second, false); // no line selected
     QCOMPARE(tested_->clipboard.text(), SolutionOf("2+3*4"));
+    // Both forms in one write: a document takes the HTML, with each written part in bold.
+    QCOMPARE(tested_->clipboard.writes, 1);
+    QCOMPARE(tested_->clipboard.html, SolutionHtmlOf("2+3*4"));
+    QVERIFY2(tested_->clipboard.html.contains(u"<td>2+<wbr><b>12</b></td>"),
+             qPrintable(tested_->clipboard.html));
 }
 
 void CopyingTest::solutionIsOfTheRunThatFilledTheLists() {

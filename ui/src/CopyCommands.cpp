@@ -5,6 +5,7 @@
 #include <tavrix/engine/Calculate.hpp>
 #include <tavrix/platform/Clipboard.hpp>
 #include <tavrix/platform/Utf8.hpp>
+#include <tavrix/solution/SolutionHtml.hpp>
 #include <tavrix/solution/SolutionText.hpp>
 #include <tavrix/ui/AnswerLine.hpp>
 #include <tavrix/ui/ExpressionField.hpp>
@@ -41,7 +42,7 @@ void CopyCommands::showListMenu(StepListView& list, const QPoint& position) {
     copySolution->setEnabled(controls_.actions->rowCount() > 0 ||
                              controls_.remainders->rowCount() > 0);
     QObject::connect(copySolution, &QAction::triggered, &menu,
-                     [this] { clipboard_.setText(solution()); });
+                     [this] { clipboard_.setTextAndHtml(solution(), solutionHtml()); });
     menu.exec(list.viewport()->mapToGlobal(position));
 }
 
@@ -71,6 +72,14 @@ QString CopyCommands::solution() const {
     }
     return platform::FromUtf8(solution::SolutionText(
         {listedRun_.expression, actions.lines(), remainders.lines(), listedRun_.answerLine}));
+}
+
+QString CopyCommands::solutionHtml() const {
+    const StepListModel& actions = *controls_.actions;
+    const StepListModel& remainders = *controls_.remainders;
+    return platform::FromUtf8(solution::SolutionHtml(
+        {listedRun_.expression, actions.lines(), remainders.lines(), listedRun_.answerLine},
+        remainders.changes()));
 }
 
 StepListView* CopyCommands::focusedListWithLine() const {

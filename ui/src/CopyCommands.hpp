@@ -8,7 +8,8 @@
 // without its leading blank; a line of the remainder list as the expression it holds, as a
 // load takes it, so that it pastes back as it was.
 //
-// The lists' context menus offer "Копировать строку" (the same) and "Копировать решение";
+// The lists' context menus offer "Копировать строку" (the same) and "Копировать решение",
+// which puts the solution on the clipboard as plain text and as HTML;
 // the answer line's offers "Копировать", and "Копировать число" while it holds an answer.
 
 #include "ListedRun.hpp"
@@ -49,6 +50,8 @@ public:
 
     /// The solution of the run the lists show; empty while both lists are empty.
     QString solution() const;
+    /// The same as HTML, for pasting into a document, with each step's written part in bold.
+    QString solutionHtml() const;
 
 private:
     /// The list that has the focus and a selected line.

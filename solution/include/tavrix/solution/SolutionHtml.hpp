@@ -10,6 +10,8 @@
 
 #include <span>
 #include <string>
+#include <string_view>
+#include <tavrix/engine/Calculate.hpp>
 #include <tavrix/engine/LineSink.hpp>
 #include <tavrix/solution/SolutionText.hpp>
 
@@ -18,5 +20,8 @@ namespace tavrix::solution {
 /// `changes` holds one entry per step, as the engine handed them over; a step without one is
 /// shown without a mark.
 std::string SolutionHtml(const HeldRun& run, std::span<const engine::StepChange> changes);
+
+/// The HTML solution of a whole run the caller holds, its changes included.
+std::string SolutionHtml(std::string_view expression, const engine::CalcRun& run);
 
 } // namespace tavrix::solution

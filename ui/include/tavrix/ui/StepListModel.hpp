@@ -56,6 +56,9 @@ public:
     /// Empties the list, the lines not yet published too.
     void clear();
 
+    /// What each stored step changed, in order; empty for a list of actions.
+    const std::vector<engine::StepChange>& changes() const { return changes_; }
+
     /// Every line stored, in order.
     const solution::LineStore& lines() const { return lines_; }
 
