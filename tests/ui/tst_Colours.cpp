@@ -18,6 +18,7 @@
 #include <memory>
 #include <tavrix/ui/AboutDialog.hpp>
 #include <tavrix/ui/Contrast.hpp>
+#include <tavrix/ui/StepListView.hpp>
 
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
@@ -131,6 +132,8 @@ private slots:
     void menusAreReadable();
     void aboutWindowIsReadable_data() { palettes(); }
     void aboutWindowIsReadable();
+    void writtenPartsStandApartAndAreReadable_data() { palettes(); }
+    void writtenPartsStandApartAndAreReadable();
 
 private:
     static void palettes() {
@@ -223,6 +226,43 @@ void ColoursTest::aboutWindowIsReadable() {
     CHECK_PAINTED(ok, ok.rect().adjusted(6, 6, -6, -6), "OK");
     QLabel& link = *about.findChild<QLabel*>(QStringLiteral("Label1"));
     CHECK_PAINTED(link, link.rect(), "the address");
+}
+
+/// How many pixels of `area` in `widget`'s painting are exactly `colour`.
+int PixelsOf(QWidget& widget, const QRect& area, const QColor& colour) {
+    const QImage image = widget.grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    int count = 0;
+    for (int y = int(area.top() * scale); y <= int(area.bottom() * scale); ++y) {
+        for (int x = int(area.left() * scale); x <= int(area.right() * scale); ++x) {
+            count += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+void ColoursTest::writtenPartsStandApartAndAreReadable() {
+    QFETCH(QPalette, palette);
+    const ApplicationPalette scope(palette);
+    WindowUnderTest& tested = reopenWindow(false);
+    tested.type(QStringLiteral("2*(3+4)-5"));
+    tested.pressEnter();
+    StepListView& remainders = tested.list("DirPr");
+    const QColor mark = WrittenMarkColour(remainders.palette());
+    const QColor text = remainders.palette().color(QPalette::Text);
+    QVERIFY(ContrastRatio(mark, remainders.palette().color(QPalette::Base)) >= kReadableContrast);
+    QVERIFY2(ContrastRatio(mark, text) > 1.5, "the mark's colour is one of its own");
+
+    // An unselected row paints its written part in the mark's colour...
+    const QRect first = remainders.visualRect(remainders.model()->index(0, 0));
+    QVERIFY(PixelsOf(remainders, first, mark) > 0);
+    CHECK_PAINTED(remainders, first.adjusted(2, 1, -2, -1), "an unselected row with its mark");
+
+    // ...and a selected one in bold alone, readable on the selection.
+    tested.selectLine("DirPr", 1);
+    const QRect second = remainders.visualRect(remainders.model()->index(1, 0));
+    QCOMPARE(PixelsOf(remainders, second, mark), 0);
+    CHECK_PAINTED(remainders, second.adjusted(2, 1, -2, -1), "a selected row with its mark");
 }
 
 QTEST_MAIN(ColoursTest)

@@ -34,6 +34,13 @@ QColor ReadableOn(const QColor& background, const QColor& preferred) {
     return ContrastRatio(background, black) >= ContrastRatio(background, white) ? black : white;
 }
 
+QColor WrittenMarkColour(const QPalette& palette) {
+    const QColor base = palette.color(QPalette::Base);
+    const bool darkBase =
+        ContrastRatio(base, QColor(Qt::white)) > ContrastRatio(base, QColor(Qt::black));
+    return ReadableOn(base, darkBase ? QColor(0x8a, 0xb4, 0xf8) : QColor(0x1a, 0x4f, 0xa0));
+}
+
 QPalette ReadableSelection(const QPalette& palette) {
     QPalette readable; // no role set yet
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {

@@ -23,13 +23,6 @@ std::optional<CharacterRange> RangeOf(const QVariant& span, qsizetype offset) {
 
 } // namespace
 
-QColor WrittenMarkColour(const QPalette& palette) {
-    const QColor base = palette.color(QPalette::Base);
-    const bool darkBase =
-        ContrastRatio(base, QColor(Qt::white)) > ContrastRatio(base, QColor(Qt::black));
-    return ReadableOn(base, darkBase ? QColor(0x8a, 0xb4, 0xf8) : QColor(0x1a, 0x4f, 0xa0));
-}
-
 void StepLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     if (!paintMarked(painter, option, index)) {

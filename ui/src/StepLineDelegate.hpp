@@ -8,16 +8,9 @@
 //   that step is about to replace. A marked row too wide for the list is cut away from its
 //   marks (LayOutMarkedRow).
 
-#include <QColor>
 #include <QStyledItemDelegate>
 
-class QPalette;
-
 namespace tavrix::ui {
-
-/// The colour of a written part on an unselected row: a blue of its own that reads at 4.5:1
-/// on the list's base colour, light on a dark base and dark on a light one.
-QColor WrittenMarkColour(const QPalette& palette);
 
 class StepLineDelegate final : public QStyledItemDelegate {
 public:

@@ -19,6 +19,11 @@ double ContrastRatio(const QColor& first, const QColor& second);
 /// whichever stands out more.
 QColor ReadableOn(const QColor& background, const QColor& preferred);
 
+/// The colour of what a step wrote, on an unselected step-list row: a blue of its own that
+/// reads at kReadableContrast on the list's base colour, light on a dark base and dark on a
+/// light one.
+QColor WrittenMarkColour(const QPalette& palette);
+
 /// Only the roles whose colours `palette` leaves too faint are set: the selected text, on the
 /// selection's colour, of the active and inactive window. Set on a window, they reach its
 /// controls; the palette's other roles stay the desktop's.
