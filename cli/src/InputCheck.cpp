@@ -41,45 +41,7 @@ std::string NameCharacter(char32_t c) {
 
 } // namespace
 
-std::optional<InputRefusal> CheckInput(std::string_view text) {
-    std::size_t position = 0;
-    for (std::size_t offset = 0; offset < text.size();) {
-        ++position;
-        const DecodedChar decoded = DecodeUtf8At(text, offset);
-        if (!decoded.valid) {
-            InputRefusal refusal{InputRefusal::Kind::BadUtf8, position};
-            refusal.byte = static_cast<unsigned char>(text[offset]);
-            return refusal;
-        }
-        if (!IsAccepted(decoded.codePoint)) {
-            return InputRefusal{InputRefusal::Kind::Character, position, decoded.codePoint};
-        }
-        offset += decoded.byteCount;
-    }
-    if (position > kFieldMaxLength) {
-        InputRefusal refusal{InputRefusal::Kind::TooLong};
-        refusal.length = position;
-        return refusal;
-    }
-    return std::nullopt;
-}
-
 namespace {
-
-std::optional<InputRefusal> FirstBadByte(std::string_view text) {
-    std::size_t position = 0;
-    for (std::size_t offset = 0; offset < text.size();) {
-        ++position;
-        const DecodedChar decoded = DecodeUtf8At(text, offset);
-        if (!decoded.valid) {
-            InputRefusal refusal{InputRefusal::Kind::BadUtf8, position};
-            refusal.byte = static_cast<unsigned char>(text[offset]);
-            return refusal;
-        }
-        offset += decoded.byteCount;
-    }
-    return std::nullopt;
-}
 
 InputRefusal TooLong(std::size_t length) {
     InputRefusal refusal{InputRefusal::Kind::TooLong};
@@ -87,10 +49,44 @@ InputRefusal TooLong(std::size_t length) {
     return refusal;
 }
 
+/// The first byte that is no UTF-8, or with `onlyAccepted` also the first character the
+/// field cannot hold; nothing when there is none.
+std::optional<InputRefusal> FirstRefused(std::string_view text, bool onlyAccepted) {
+    std::size_t position = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        ++position;
+        const DecodedChar decoded = DecodeUtf8At(text, offset);
+        if (!decoded.valid) {
+            InputRefusal refusal{InputRefusal::Kind::BadUtf8, position};
+            refusal.byte = static_cast<unsigned char>(text[offset]);
+            return refusal;
+        }
+        if (onlyAccepted && !IsAccepted(decoded.codePoint)) {
+            return InputRefusal{InputRefusal::Kind::Character, position, decoded.codePoint};
+        }
+        offset += decoded.byteCount;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<InputRefusal> CheckInput(std::string_view text) {
+    if (auto refusal = FirstRefused(text, true)) {
+        return refusal;
+    }
+    if (const std::size_t length = text::CountCharacters(text); length > kFieldMaxLength) {
+        return TooLong(length);
+    }
+    return std::nullopt;
+}
+
+namespace {
+
 CheckedInput ReadAsPasted(std::string_view text) {
     CheckedInput checked;
     text::ForeignFormsResult read = text::ApplyForeignForms(text, text::WhiteSpace::AsBlank);
-    checked.refusal = FirstBadByte(text);
+    checked.refusal = FirstRefused(text, false);
     // A line break is white space here, a blank for the engine, as every other one is.
     for (const text::DroppedCharacter& dropped : read.dropped) {
         if (dropped.lineBreak) {

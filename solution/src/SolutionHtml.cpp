@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "StoredRun.hpp"
+
 #include <algorithm>
 #include <tavrix/engine/Calculate.hpp>
 #include <tavrix/solution/Layout.hpp>
@@ -140,15 +142,9 @@ std::string SolutionHtml(const HeldRun& run, std::span<const engine::StepChange>
 }
 
 std::string SolutionHtml(std::string_view expression, const engine::CalcRun& run) {
-    LineStore actions;
-    LineStore remainders;
-    for (const std::string& line : run.actions) {
-        actions.append(line);
-    }
-    for (const std::string& line : run.remainders) {
-        remainders.append(line);
-    }
-    return SolutionHtml({expression, actions, remainders, run.answerLine}, run.changes);
+    const StoredRun stored = Stored(run);
+    return SolutionHtml({expression, stored.actions, stored.remainders, run.answerLine},
+                        run.changes);
 }
 
 } // namespace tavrix::solution

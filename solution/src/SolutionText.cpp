@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Layout.hpp"
+#include "StoredRun.hpp"
 
 #include <tavrix/solution/Layout.hpp>
 #include <tavrix/solution/SolutionText.hpp>
@@ -71,15 +72,8 @@ std::string SolutionText(const HeldRun& run) {
 }
 
 std::string SolutionText(std::string_view expression, const engine::CalcRun& run) {
-    LineStore actions;
-    LineStore remainders;
-    for (const std::string& line : run.actions) {
-        actions.append(line);
-    }
-    for (const std::string& line : run.remainders) {
-        remainders.append(line);
-    }
-    return SolutionText({expression, actions, remainders, run.answerLine});
+    const StoredRun stored = Stored(run);
+    return SolutionText({expression, stored.actions, stored.remainders, run.answerLine});
 }
 
 } // namespace tavrix::solution
