@@ -22,7 +22,7 @@ enum class Mode {
 
 /// --color: whether the human report sets the written part of each remainder line in bold.
 enum class ColorChoice {
-    Auto,   ///< when standard output is a terminal that shows it and NO_COLOR is not set
+    Auto,   ///< when standard output is a terminal that shows it and NO_COLOR is unset or empty
     Always, ///< whatever the output is
     Never,  ///< plain text
 };
