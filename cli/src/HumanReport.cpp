@@ -7,9 +7,9 @@
 namespace tavrix::cli {
 
 HumanReport::HumanReport(std::ostream& out, std::string_view expression,
-                         std::string_view contactAddress)
+                         std::string_view contactAddress, solution::Emphasis emphasis)
     : out_(out), expression_(expression), contactAddress_(contactAddress),
-      solution_(out, expression) {}
+      solution_(out, expression, emphasis) {}
 
 void HumanReport::listsEmptied() {
     solution_.listsEmptied();
@@ -21,6 +21,10 @@ void HumanReport::action(std::string_view line) {
 
 void HumanReport::remainder(std::string_view line) {
     solution_.remainder(line);
+}
+
+void HumanReport::stepChanged(const engine::StepChange& change) {
+    solution_.stepChanged(change);
 }
 
 void HumanReport::finished(const engine::RunEnd& end) {

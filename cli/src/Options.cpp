@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <optional>
 #include <tavrix/cli/Options.hpp>
 #include <tavrix/text/Utf8.hpp>
 
@@ -41,11 +42,34 @@ struct Flags {
     bool version = false;
     bool json = false;
     bool raw = false;
+    ColorChoice color = ColorChoice::Auto;
 };
+
+constexpr std::string_view kColorPrefix = "--color=";
+
+/// The choice a --color=VALUE names; nothing for a value it does not know.
+std::optional<ColorChoice> ColorValue(std::string_view value) {
+    if (value == "auto") {
+        return ColorChoice::Auto;
+    }
+    if (value == "always") {
+        return ColorChoice::Always;
+    }
+    if (value == "never") {
+        return ColorChoice::Never;
+    }
+    return std::nullopt;
+}
 
 /// Records one option; false when it is not one tavrix-calc knows.
 bool TakeOption(std::string_view arg, Flags& flags) {
-    if (arg == "--help" || arg == "-h") {
+    if (arg.starts_with(kColorPrefix)) {
+        const std::optional<ColorChoice> color = ColorValue(arg.substr(kColorPrefix.size()));
+        if (!color) {
+            return false;
+        }
+        flags.color = *color;
+    } else if (arg == "--help" || arg == "-h") {
         flags.help = true;
     } else if (arg == "--version") {
         flags.version = true;
@@ -70,7 +94,11 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
             optionsEnded = true;
         } else if (!optionsEnded && LooksLikeOption(arg)) {
             if (!TakeOption(arg, flags)) {
-                parsed.error = "неизвестный параметр «" + std::string(arg) + "»";
+                parsed.error = arg == "--color" || arg.starts_with(kColorPrefix)
+                                   ? "неверный параметр «" + std::string(arg) +
+                                         "»: нужно --color=auto, --color=always или "
+                                         "--color=never"
+                                   : "неизвестный параметр «" + std::string(arg) + "»";
                 return parsed;
             }
         } else {
@@ -78,6 +106,7 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         }
     }
     parsed.options.raw = flags.raw;
+    parsed.options.color = flags.color;
     if (flags.help) {
         parsed.options.mode = Mode::Help;
     } else if (flags.version) {

@@ -23,8 +23,8 @@ void ReportRefusal(std::ostream& err, std::string_view where, const InputRefusal
 }
 
 /// Writes the human report of one expression; true when it ended with an answer.
-bool WriteHuman(std::string_view expression, std::ostream& out) {
-    HumanReport report(out, expression, product::kContactAddress);
+bool WriteHuman(std::string_view expression, solution::Emphasis emphasis, std::ostream& out) {
+    HumanReport report(out, expression, product::kContactAddress, emphasis);
     engine::Calculate(expression, report);
     return report.ending() == engine::Ending::Answer;
 }
@@ -34,14 +34,14 @@ void WriteJson(std::string_view expression, std::ostream& out) {
     engine::Calculate(expression, report);
 }
 
-int RunHumanArgument(const std::string& given, Reading reading, std::ostream& out,
-                     std::ostream& err) {
+int RunHumanArgument(const std::string& given, Reading reading, solution::Emphasis emphasis,
+                     std::ostream& out, std::ostream& err) {
     const CheckedInput input = ReadInput(given, reading);
     if (input.refusal) {
         ReportRefusal(err, "", *input.refusal);
         return kExitBadUsage;
     }
-    return WriteHuman(input.expression, out) ? kExitAnswer : kExitOtherEnding;
+    return WriteHuman(input.expression, emphasis, out) ? kExitAnswer : kExitOtherEnding;
 }
 
 /// Every argument is checked before any is evaluated, so a refused one leaves no output.
@@ -115,10 +115,11 @@ StreamOutcome EachLine(InputSource& in, Reading reading, std::ostream& out, std:
     return outcome;
 }
 
-int RunHumanStream(InputSource& in, Reading reading, std::ostream& out, std::ostream& err) {
+int RunHumanStream(InputSource& in, Reading reading, solution::Emphasis emphasis, std::ostream& out,
+                   std::ostream& err) {
     const StreamOutcome outcome =
-        EachLine(in, reading, out, err, [&out](std::string_view expression) {
-            const bool answer = WriteHuman(expression, out);
+        EachLine(in, reading, out, err, [emphasis, &out](std::string_view expression) {
+            const bool answer = WriteHuman(expression, emphasis, out);
             out.put('\n');
             return answer;
         });
@@ -159,8 +160,20 @@ int BadUsage(std::string_view reason, std::ostream& err) {
 
 } // namespace
 
+bool BoldWanted(ColorChoice color, const OutputTerminal& output) {
+    switch (color) {
+    case ColorChoice::Always:
+        return true;
+    case ColorChoice::Never:
+        return false;
+    case ColorChoice::Auto:
+        break;
+    }
+    return output.isTerminal && output.term != "dumb" && output.noColor.empty();
+}
+
 int RunProgram(std::span<const std::string_view> args, InputSource& in, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const OutputTerminal& output) {
     const ParsedOptions parsed = ParseOptions(args);
     if (!parsed.error.empty()) {
         return BadUsage(parsed.error, err);
@@ -183,14 +196,17 @@ int RunProgram(std::span<const std::string_view> args, InputSource& in, std::ost
     case Mode::Human:
         break;
     }
+    const solution::Emphasis emphasis =
+        BoldWanted(options.color, output) ? solution::Emphasis::Bold : solution::Emphasis::Plain;
     if (!options.expressions.empty()) {
-        return Finish(RunHumanArgument(options.expressions.front(), reading, out, err), out, err);
+        return Finish(RunHumanArgument(options.expressions.front(), reading, emphasis, out, err),
+                      out, err);
     }
     // Reading a terminal would wait, silently, for a person who only forgot the expression.
     if (in.isTerminal()) {
         return BadUsage("не задан пример", err);
     }
-    return Finish(RunHumanStream(in, reading, out, err), out, err);
+    return Finish(RunHumanStream(in, reading, emphasis, out, err), out, err);
 }
 
 } // namespace tavrix::cli

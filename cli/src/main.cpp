@@ -5,6 +5,7 @@
 #include "DescriptorInput.hpp"
 #include "Usage.hpp"
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string_view>
@@ -18,7 +19,13 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
         tavrix::cli::DescriptorInput in(STDIN_FILENO);
-        return tavrix::cli::RunProgram(args, in, std::cout, std::cerr);
+        const auto variable = [](const char* name) -> std::string_view {
+            const char* value = std::getenv(name);
+            return value == nullptr ? std::string_view{} : std::string_view{value};
+        };
+        const tavrix::cli::OutputTerminal output{isatty(STDOUT_FILENO) == 1, variable("TERM"),
+                                                 variable("NO_COLOR")};
+        return tavrix::cli::RunProgram(args, in, std::cout, std::cerr, output);
     } catch (const std::exception& e) {
         std::cerr << tavrix::cli::kProgramName << ": сбой: " << e.what() << '\n';
         return tavrix::cli::kExitToolFailure;

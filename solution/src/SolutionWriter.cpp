@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Layout.hpp"
 
+#include <algorithm>
 #include <ostream>
+#include <tavrix/engine/Calculate.hpp>
 #include <tavrix/solution/SolutionWriter.hpp>
 
 namespace tavrix::solution {
 namespace {
+
+constexpr std::string_view kBoldOn = "\x1b[1m";
+// SGR 22 ends bold alone; SGR 0 would also end any colour the terminal had set.
+constexpr std::string_view kBoldOff = "\x1b[22m";
 
 class StreamTarget final : public LineTarget {
 public:
@@ -17,14 +23,38 @@ public:
         out_.put('\n');
     }
 
+    /// The remainder line `text` with the span `written` of its expression in bold; a span
+    /// that is empty or lies past the line's end marks nothing.
+    void remainderLine(std::string_view text, engine::TextSpan written) {
+        const std::size_t expressionStart = engine::RemainderExpressionStart(text);
+        const std::size_t from = written.start < text.size() - expressionStart
+                                     ? expressionStart + written.start
+                                     : text.size();
+        const std::size_t length = std::min(written.length, text.size() - from);
+        if (length == 0) {
+            line(text, {});
+            return;
+        }
+        write(text.substr(0, from));
+        write(kBoldOn);
+        write(text.substr(from, length));
+        write(kBoldOff);
+        write(text.substr(from + length));
+        out_.put('\n');
+    }
+
 private:
+    void write(std::string_view text) {
+        out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+
     std::ostream& out_;
 };
 
 } // namespace
 
-SolutionWriter::SolutionWriter(std::ostream& out, std::string_view expression)
-    : out_(out), expression_(expression) {}
+SolutionWriter::SolutionWriter(std::ostream& out, std::string_view expression, Emphasis emphasis)
+    : out_(out), expression_(expression), emphasis_(emphasis) {}
 
 void SolutionWriter::listsEmptied() {}
 
@@ -36,6 +66,15 @@ void SolutionWriter::action(std::string_view line) {
 
 void SolutionWriter::remainder(std::string_view line) {
     heldRemainders_.append(line);
+    if (emphasis_ == Emphasis::Bold) {
+        writtenSpans_.emplace_back();
+    }
+}
+
+void SolutionWriter::stepChanged(const engine::StepChange& change) {
+    if (!writtenSpans_.empty()) {
+        writtenSpans_.back() = change.written;
+    }
 }
 
 void SolutionWriter::finished(const engine::RunEnd& end) {
@@ -43,10 +82,15 @@ void SolutionWriter::finished(const engine::RunEnd& end) {
     StreamTarget target(out_);
     WriteRemaindersHeading(target, actionCount_);
     for (std::size_t i = 0; i < heldRemainders_.size(); ++i) {
-        target.line(heldRemainders_.line(i), {});
+        if (i < writtenSpans_.size()) {
+            target.remainderLine(heldRemainders_.line(i), writtenSpans_[i]);
+        } else {
+            target.line(heldRemainders_.line(i), {});
+        }
     }
     const std::size_t remainderCount = heldRemainders_.size();
     heldRemainders_.clear();
+    writtenSpans_ = {};
     WriteEnd(target, remainderCount, end.answerLine);
 }
 

@@ -45,6 +45,27 @@ TEST(HumanReport, InternalErrorAddsTheTextOfItsBox) {
     EXPECT_NE(out.str().find(" 1) 2+3= 5\n"), std::string::npos);
 }
 
+TEST(HumanReport, PassesTheWrittenSpansToTheSolutionWhenBoldIsWanted) {
+    for (const solution::Emphasis emphasis :
+         {solution::Emphasis::Plain, solution::Emphasis::Bold}) {
+        std::ostringstream out;
+        HumanReport report(out, "2*(3+4)-5", "a@b", emphasis);
+        report.listsEmptied();
+        report.action(" 1) 3+4= 7");
+        report.remainder(" 1) 2*7-5");
+        report.stepChanged({{2, 5}, {2, 1}});
+        report.action(" 2) 2*7= 14");
+        report.remainder(" 2) 14-5");
+        report.stepChanged({{0, 3}, {0, 2}});
+        report.finished({Ending::Message, "Сообщение.", 0, "14-5"});
+        const std::string remainders = emphasis == solution::Emphasis::Bold
+                                           ? " 1) 2*\x1b[1m7\x1b[22m-5\n 2) \x1b[1m14\x1b[22m-5\n"
+                                           : " 1) 2*7-5\n 2) 14-5\n";
+        EXPECT_TRUE(out.str().ends_with("\nОстаток примера:\n" + remainders + "\nСообщение.\n"))
+            << out.str();
+    }
+}
+
 TEST(CaretMarker, StandsBeforeTheCharacterAfterTheCaret) {
     EXPECT_EQ(CaretMarker("5)", 0), "  5)\n  ^ курсор: 0\n");
     EXPECT_EQ(CaretMarker("((5)", 4), "  ((5)\n      ^ курсор: 4\n");

@@ -59,6 +59,23 @@ TEST(Options, RawIsRecorded) {
     EXPECT_FALSE(Parse({"--", "--raw"}).options.raw) << "after -- it is an expression";
 }
 
+TEST(Options, ColorIsRecordedTheLastOneWinning) {
+    const std::vector<std::pair<std::vector<std::string_view>, ColorChoice>> cases = {
+        {{"1"}, ColorChoice::Auto},
+        {{"--color=always", "1"}, ColorChoice::Always},
+        {{"1", "--color=never"}, ColorChoice::Never},
+        {{"--color=never", "--color=auto", "1"}, ColorChoice::Auto},
+        {{"--json", "--color=always"}, ColorChoice::Always},
+    };
+    for (const auto& [args, color] : cases) {
+        const ParsedOptions parsed = Parse(args);
+        EXPECT_EQ(parsed.error, "") << args.front();
+        EXPECT_EQ(parsed.options.color, color) << args.front();
+    }
+    EXPECT_EQ(Parse({"--", "--color=always"}).options.expressions,
+              std::vector<std::string>{"--color=always"});
+}
+
 TEST(Options, BadUsage) {
     const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
         {{"1", "2"}, "ровно один пример"},
@@ -71,6 +88,14 @@ TEST(Options, BadUsage) {
         {{"--Raw"}, "«--Raw»"},
         {{"--пример"}, "«--пример»"},
         {{"2", "-K"}, "ровно один пример"},
+        {{"--color=red", "1"},
+         "неверный параметр «--color=red»: нужно --color=auto, "
+         "--color=always или --color=never"},
+        {{"--color", "1"}, "неверный параметр «--color»"},
+        {{"--color=", "1"}, "«--color=»"},
+        {{"--color=Always", "1"}, "«--color=Always»"},
+        {{"--colour=always", "1"}, "неизвестный параметр «--colour=always»"},
+        {{"--help", "--color=no"}, "«--color=no»"},
     };
     for (const auto& [args, fragment] : cases) {
         const ParsedOptions parsed = Parse(args);

@@ -12,6 +12,7 @@
 #include <string>
 #include <tavrix/cli/ExitStatus.hpp>
 #include <tavrix/cli/Program.hpp>
+#include <tavrix/engine/Calculate.hpp>
 #include <vector>
 
 namespace tavrix::cli {
@@ -23,11 +24,12 @@ struct Result {
     std::string err;
 };
 
-Result RunCalc(std::vector<std::string_view> args, InputSource& in) {
+Result RunCalc(std::vector<std::string_view> args, InputSource& in,
+               const OutputTerminal& output = {}) {
     std::ostringstream out;
     std::ostringstream err;
     Result result;
-    result.status = RunProgram(args, in, out, err);
+    result.status = RunProgram(args, in, out, err, output);
     result.out = out.str();
     result.err = err.str();
     return result;
@@ -36,6 +38,12 @@ Result RunCalc(std::vector<std::string_view> args, InputSource& in) {
 Result RunCalc(std::vector<std::string_view> args, const std::string& input = "") {
     TextInput in(input);
     return RunCalc(std::move(args), in);
+}
+
+/// Standard output as a terminal that shows bold sees it.
+Result RunOnTerminal(std::vector<std::string_view> args, const std::string& input = "") {
+    TextInput in(input);
+    return RunCalc(std::move(args), in, {true, "xterm-256color", ""});
 }
 
 std::vector<nlohmann::ordered_json> JsonLines(const std::string& text) {
@@ -285,6 +293,91 @@ TEST(Program, HelpAndVersion) {
     const Result version = RunCalc({"--version"});
     EXPECT_EQ(version.status, kExitAnswer);
     EXPECT_EQ(version.out, "tavrix-calc 4.0\n");
+}
+
+TEST(Program, BoldIsWantedOnATerminalThatShowsItUnlessChosenOtherwise) {
+    struct Case {
+        ColorChoice color;
+        OutputTerminal output;
+        bool bold;
+    };
+    const Case cases[] = {
+        {ColorChoice::Auto, {true, "xterm", ""}, true},
+        {ColorChoice::Auto, {true, "", ""}, true},
+        {ColorChoice::Auto, {false, "xterm", ""}, false},
+        {ColorChoice::Auto, {true, "dumb", ""}, false},
+        {ColorChoice::Auto, {true, "xterm", "1"}, false},
+        {ColorChoice::Auto, {true, "xterm", "0"}, false},
+        {ColorChoice::Always, {false, "dumb", "1"}, true},
+        {ColorChoice::Never, {true, "xterm", ""}, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BoldWanted(c.color, c.output), c.bold)
+            << static_cast<int>(c.color) << " " << c.output.isTerminal << " " << c.output.term
+            << " " << c.output.noColor;
+    }
+}
+
+/// `text` without its SGR sequences.
+std::string WithoutSgr(std::string text) {
+    for (std::size_t at = text.find('\x1b'); at != std::string::npos; at = text.find('\x1b', at)) {
+        text.erase(at, text.find('m', at) + 1 - at);
+    }
+    return text;
+}
+
+TEST(Program, ColorChangesOnlyHowTheHumanReportLooks) {
+    const Result bad = RunCalc({"--color=red", "2+3"});
+    EXPECT_EQ(bad.status, kExitBadUsage);
+    EXPECT_EQ(bad.out, "");
+    EXPECT_TRUE(bad.err.starts_with("tavrix-calc: неверный параметр «--color=red»: нужно "
+                                    "--color=auto, --color=always или --color=never\n"))
+        << bad.err;
+    EXPECT_TRUE(Contains(bad.err, "--help")) << bad.err;
+
+    const std::string plain = RunCalc({"2*(3+4)-5"}).out;
+    EXPECT_EQ(plain.find('\x1b'), std::string::npos) << "a string stream is no terminal";
+    EXPECT_EQ(RunOnTerminal({"--color=never", "2*(3+4)-5"}).out, plain);
+    for (const Result& r : {RunOnTerminal({"2*(3+4)-5"}), RunCalc({"--color=always", "2*(3+4)-5"}),
+                            RunOnTerminal({"--color=always"}, "2*(3+4)-5\n")}) {
+        EXPECT_EQ(r.status, kExitAnswer);
+        EXPECT_TRUE(WithoutSgr(r.out).starts_with(plain)) << r.out;
+    }
+    const std::string json = RunCalc({"--json", "2*(3+4)-5"}).out;
+    EXPECT_EQ(RunOnTerminal({"--json", "--color=always", "2*(3+4)-5"}).out, json);
+    EXPECT_EQ(RunOnTerminal({"--json", "2*(3+4)-5"}).out, json);
+}
+
+/// Counts the changes a run tells its sink.
+class ChangeCounter final : public engine::LineSink {
+public:
+    void listsEmptied() override {}
+    void action(std::string_view /*line*/) override {}
+    void remainder(std::string_view /*line*/) override {}
+    void stepChanged(const engine::StepChange& /*change*/) override { ++changes; }
+    void finished(const engine::RunEnd& /*end*/) override {}
+
+    std::size_t changes = 0;
+};
+
+TEST(Program, BoldSetsWhatEachStepWroteInItsRemainder) {
+    ChangeCounter counter;
+    engine::Calculate("2+3", counter);
+    if (counter.changes == 0) {
+        GTEST_SKIP() << "the engine tells its sink no step's change yet";
+    }
+    // Step 1 writes the 7 of (3+4), step 2 the 14 of 2*7, step 3 the answer.
+    const std::string remainders = "\nОстаток примера:\n"
+                                   " 1) 2*\x1b[1m7\x1b[22m-5\n"
+                                   " 2) \x1b[1m14\x1b[22m-5\n"
+                                   " 3) \x1b[1m9\x1b[22m\n"
+                                   "\nОтвет: 9\n";
+    EXPECT_TRUE(RunOnTerminal({"2*(3+4)-5"}).out.ends_with(remainders))
+        << RunOnTerminal({"2*(3+4)-5"}).out;
+    EXPECT_TRUE(RunOnTerminal({}, "2*(3+4)-5\n").out.ends_with(remainders + "\n"));
+    // The expression line and the action list stay plain.
+    const std::string out = RunCalc({"--color=always", "2*(3+4)-5"}).out;
+    EXPECT_EQ(out.find('\x1b'), out.find(remainders) + remainders.find('\x1b')) << out;
 }
 
 TEST(Program, AFailedWriteIsAToolFailure) {

@@ -2,6 +2,7 @@
 // The solution's layout, written as a run goes and built from held lines, and its cut.
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tavrix/solution/SolutionText.hpp>
@@ -127,6 +128,58 @@ TEST(Solution, WriterKeepsEveryRemainderInOrderHoweverLong) {
     const std::size_t start = text.find(heading) + heading.size();
     EXPECT_EQ(text.substr(start, expectedRemainders.size()), expectedRemainders);
     EXPECT_EQ(text.substr(start + expectedRemainders.size()), "\nОтвет: 2\n");
+}
+
+struct MarkedStep {
+    std::string action;
+    std::string remainder;
+    std::optional<engine::TextSpan> written; ///< nothing: the step tells no change
+    std::string shown;                       ///< the remainder line as the writer shows it
+};
+
+/// A made-up run of "K(9)+2*(3+4)": a root step's line has a second blank before its
+/// expression, a label of two digits is one character longer, and the spans count from
+/// there. The last two steps test what no engine should send.
+const std::vector<MarkedStep> kMarkedRun = {
+    {" 1) K(9)= 3", " 1)  3+2*(3+4)", engine::TextSpan{0, 1}, " 1)  \x1b[1m3\x1b[22m+2*(3+4)"},
+    {" 2) 3+4= 7", " 2) 3+2*7", engine::TextSpan{4, 1}, " 2) 3+2*\x1b[1m7\x1b[22m"},
+    {" 3) 2*7= 14", " 3) 3+14", std::nullopt, " 3) 3+14"},
+    {" 10) 3+14= 17", " 10) 17", engine::TextSpan{0, 2}, " 10) \x1b[1m17\x1b[22m"},
+    {" 11) a", " 11) 17", engine::TextSpan{1, 9}, " 11) 1\x1b[1m7\x1b[22m"},
+    {" 12) b", " 12) 17", engine::TextSpan{5, 1}, " 12) 17"},
+    {" 13) c", " 13) 17", engine::TextSpan{1, 0}, " 13) 17"},
+};
+
+std::string WrittenMarked(Emphasis emphasis) {
+    std::ostringstream out;
+    SolutionWriter writer(out, "K(9)+2*(3+4)", emphasis);
+    writer.listsEmptied();
+    for (const MarkedStep& step : kMarkedRun) {
+        writer.action(step.action);
+        writer.remainder(step.remainder);
+        if (step.written) {
+            writer.stepChanged({{}, *step.written});
+        }
+    }
+    writer.finished({engine::Ending::Answer, "Ответ: 17", 0, "17"});
+    return out.str();
+}
+
+TEST(Solution, WriterSetsTheWrittenPartOfEachRemainderInBold) {
+    std::string expected = "\nОстаток примера:\n";
+    std::string plain = expected;
+    for (const MarkedStep& step : kMarkedRun) {
+        expected += step.shown + "\n";
+        plain += step.remainder + "\n";
+    }
+    expected += "\nОтвет: 17\n";
+    plain += "\nОтвет: 17\n";
+    const std::string bold = WrittenMarked(Emphasis::Bold);
+    EXPECT_TRUE(bold.ends_with(expected)) << bold;
+    // Nothing but the remainder lines is marked.
+    EXPECT_EQ(bold.find('\x1b'), bold.find("\nОстаток примера:\n") + expected.find('\x1b'));
+    EXPECT_TRUE(WrittenMarked(Emphasis::Plain).ends_with(plain)) << "plain ignores the spans";
+    EXPECT_EQ(WrittenMarked(Emphasis::Plain).find('\x1b'), std::string::npos);
 }
 
 // The cut is stated in characters, written out here so that the test pins the number.

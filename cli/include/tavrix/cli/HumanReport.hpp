@@ -2,7 +2,8 @@
 #pragma once
 // The report tavrix-calc writes for a person: the solution (the expression, both step lists
 // and the answer line), written while the run goes. A failed check shows its message and
-// where the caret would stand instead; the internal error adds the text of its box.
+// where the caret would stand instead; the internal error adds the text of its box. For a
+// terminal, the part of each remainder line that its step wrote can be shown in bold.
 
 #include <iosfwd>
 #include <string>
@@ -15,11 +16,13 @@ namespace tavrix::cli {
 class HumanReport final : public engine::LineSink {
 public:
     /// `out` must outlive the report. `contactAddress` goes into the internal-error text.
-    HumanReport(std::ostream& out, std::string_view expression, std::string_view contactAddress);
+    HumanReport(std::ostream& out, std::string_view expression, std::string_view contactAddress,
+                solution::Emphasis emphasis = solution::Emphasis::Plain);
 
     void listsEmptied() override;
     void action(std::string_view line) override;
     void remainder(std::string_view line) override;
+    void stepChanged(const engine::StepChange& change) override;
     void finished(const engine::RunEnd& end) override;
 
     /// How the run ended; meaningful once finished() has been called.

@@ -20,10 +20,18 @@ enum class Mode {
     Version, ///< --version
 };
 
+/// --color: whether the human report sets the written part of each remainder line in bold.
+enum class ColorChoice {
+    Auto,   ///< when standard output is a terminal that shows it and NO_COLOR is unset or empty
+    Always, ///< whatever the output is
+    Never,  ///< plain text
+};
+
 struct Options {
     Mode mode = Mode::Human;
-    std::vector<std::string> expressions; ///< as given, in order
-    bool raw = false;                     ///< --raw: each expression goes to the engine as given
+    std::vector<std::string> expressions;  ///< as given, in order
+    bool raw = false;                      ///< --raw: each expression goes to the engine as given
+    ColorChoice color = ColorChoice::Auto; ///< the last --color given; --json ignores it
 };
 
 struct ParsedOptions {
