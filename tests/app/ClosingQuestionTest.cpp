@@ -5,8 +5,6 @@
 //
 // The program's own message box is used, so the main window is really blocked while it asks.
 
-#include <tavrix/support/WorkingDirectory.hpp>
-
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +20,7 @@
 #include <memory>
 #include <tavrix/app/Program.hpp>
 #include <tavrix/platform/SettingsFile.hpp>
+#include <tavrix/support/WorkingDirectory.hpp>
 #include <tavrix/ui/MainWindow.hpp>
 
 using tavrix::platform::kSettingsFileName;

@@ -11,9 +11,6 @@
 // refused, so it never takes the in-place path): it skips as root and runs in a CTest entry
 // of its own as uid and gid 65534.
 
-#include <tavrix/support/FifoRelease.hpp>
-#include <tavrix/support/QtPrinters.hpp>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -38,6 +35,8 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <tavrix/platform/SettingsFile.hpp>
+#include <tavrix/support/FifoRelease.hpp>
+#include <tavrix/support/QtPrinters.hpp>
 #include <thread>
 #include <unistd.h>
 
