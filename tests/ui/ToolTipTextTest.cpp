@@ -2,9 +2,8 @@
 // Tooltip texts: a break opportunity after each operator, nowhere else, and the cut after the
 // limit counted on the text itself.
 
-#include <tavrix/support/QtPrinters.hpp>
-
 #include <gtest/gtest.h>
+#include <tavrix/support/QtPrinters.hpp>
 #include <tavrix/ui/ToolTipText.hpp>
 
 namespace tavrix::ui {
