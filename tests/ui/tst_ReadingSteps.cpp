@@ -121,6 +121,7 @@ private slots:
     void tabIntoAListKeepsItsSelectedLine();
     void markedRowsShowTheirMarksInTheirTooltips();
     void markedRowsTellAScreenReaderWhatTheirStepWrote();
+    void rowAboveTheChosenStepIsPaintedWithWhatThatStepReplaces();
     void markedRowsAreCopiedAsPlainText();
 
 private:
@@ -394,6 +395,23 @@ void ReadingStepsTest::markedRowsTellAScreenReaderWhatTheirStepWrote() {
     }
     QAccessibleInterface* actions = QAccessible::queryAccessibleInterface(&form_->list("DirC"));
     QCOMPARE(actions->tableInterface()->cellAt(0, 0)->text(QAccessible::Description), QString());
+}
+
+void ReadingStepsTest::rowAboveTheChosenStepIsPaintedWithWhatThatStepReplaces() {
+    form_->scriptedRun = MarkedRun;
+    calculate(QStringLiteral("2*(3+4)-5"));
+    StepListView& remainders = form_->list("DirPr");
+    const auto paintedRow = [&remainders](int row) {
+        return remainders.viewport()
+            ->grab(remainders.visualRect(remainders.model()->index(row, 0)))
+            .toImage();
+    };
+    const QImage before = paintedRow(0);
+
+    form_->selectLine("DirPr", 2);
+    QCOMPARE(paintedRow(0), before); // two rows below: nothing more to mark
+    form_->selectLine("DirPr", 1);
+    QVERIFY2(paintedRow(0) != before, "the row above the chosen step marks what it replaces");
 }
 
 void ReadingStepsTest::markedRowsAreCopiedAsPlainText() {
