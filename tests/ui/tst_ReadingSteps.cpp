@@ -120,6 +120,7 @@ private slots:
     void tabIntoAListSelectsItsFirstLine();
     void tabIntoAListKeepsItsSelectedLine();
     void markedRowsShowTheirMarksInTheirTooltips();
+    void markedTooltipsWrapWithinTheScreen();
     void markedRowsTellAScreenReaderWhatTheirStepWrote();
     void rowAboveTheChosenStepIsPaintedWithWhatThatStepReplaces();
     void markedRowsAreCopiedAsPlainText();
@@ -370,6 +371,26 @@ void ReadingStepsTest::markedRowsShowTheirMarksInTheirTooltips() {
     QVERIFY(!remainders.indexAt(belowTheLines).isValid());
     hover(remainders, belowTheLines);
     QCOMPARE(ShownToolTip(), ToolTipText(u" 2) 14-5", kListToolTipLength));
+}
+
+void ReadingStepsTest::markedTooltipsWrapWithinTheScreen() {
+    // A written part that the tooltip's length limit cuts through.
+    const QString sum = Sum(3000);
+    StepListModel& stored = model("DirPr");
+    stored.clear();
+    stored.store(" 1) " + sum.toStdString());
+    stored.storeChange({{0, 3}, {1990, 100}});
+    stored.publish();
+
+    const QString shown = hoverRow("DirPr", 0);
+
+    const QString head = QStringLiteral(" 1) ") + sum.first(1990);
+    QCOMPARE(ReadMarks(shown), head + u'[' + sum.sliced(1990, kListToolTipLength - head.size()) +
+                                   QChar(0x2026) + u']');
+    const QWidget* tip = ToolTipWindow();
+    QVERIFY(tip);
+    QVERIFY2(tip->width() <= form_->list("DirPr").screen()->geometry().width(),
+             qPrintable(QStringLiteral("%1 px wide").arg(tip->width())));
 }
 
 void ReadingStepsTest::markedRowsTellAScreenReaderWhatTheirStepWrote() {
