@@ -184,7 +184,8 @@ void CliAgainstCat(benchmark::State& state, const FinishedRun& run) {
         state.counters["calc_ms"] = calcMedian * 1000;
         state.counters["cat_ms"] = catMedian * 1000;
     }
-    const std::string tail = Tail(calcOutput, 4096);
+    // Room for the last key, "changes", which holds some 50 bytes a step.
+    const std::string tail = Tail(calcOutput, std::size_t{4} << 20U);
     if (tail.find(run.tailMark) == std::string::npos) {
         state.SkipWithError(("the output does not end with " + run.tailMark).c_str());
         return;
@@ -199,7 +200,8 @@ std::size_t Length(const benchmark::State& state) {
 
 FinishedRun Answered(const BenchExpression& expression) {
     return {expression.text,
-            R"("ending":"answer","answer_line":")" + expression.answerLine + R"(","caret":null})"};
+            R"("ending":"answer","answer_line":")" + expression.answerLine +
+                R"(","caret":null,"changes":[)"};
 }
 
 FinishedRun AnsweredInText(const BenchExpression& expression) {

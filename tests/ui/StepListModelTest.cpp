@@ -4,12 +4,14 @@
 // line's two ends to elide, while the whole line stays the line's data, made again from the
 // lines' changes whichever row is asked for.
 
+#include <QPoint>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <random>
 #include <tavrix/engine/Calculate.hpp>
 #include <tavrix/support/QtPrinters.hpp>
 #include <tavrix/ui/StepListModel.hpp>
+#include <utility>
 
 namespace tavrix::ui {
 namespace {
@@ -110,6 +112,41 @@ TEST(StepListModel, GivesEveryRowOfALongRunInAnyOrder) {
             << "row " << row;
         ASSERT_EQ(model.data(model.index(row)).toString(), ElisionText(line)) << "row " << row;
     }
+}
+
+TEST(StepListModel, TellsAScreenReaderWhatEachRemaindersStepWrote) {
+    // 2*(3+4)-5 as its steps change it, and a root step's line with its second blank.
+    StepListModel remainders;
+    const std::pair<const char*, engine::StepChange> steps[] = {
+        {" 1) 2*7-5", {{2, 5}, {2, 1}}},
+        {" 2) 14-5", {{0, 3}, {0, 2}}},
+        {" 3)  9", {{0, 4}, {0, 1}}},
+    };
+    for (const auto& [line, change] : steps) {
+        remainders.store(line);
+        remainders.storeChange(change);
+    }
+    remainders.publish();
+
+    const auto description = [&remainders](int row) {
+        return remainders.data(remainders.index(row), Qt::AccessibleDescriptionRole);
+    };
+    EXPECT_EQ(description(0).toString(), Q(u"Записано: 7"));
+    EXPECT_EQ(description(1).toString(), Q(u"Записано: 14"));
+    EXPECT_EQ(description(2).toString(), Q(u"Записано: 9"));
+    EXPECT_EQ(remainders.data(remainders.index(1)).toString(), Q(u" 2) 14-5"))
+        << "the name stays the line";
+    EXPECT_EQ(remainders.data(remainders.index(0), StepListModel::kWrittenRole).toPoint(),
+              QPoint(2, 1));
+    EXPECT_EQ(remainders.data(remainders.index(0), StepListModel::kNextReplacedRole).toPoint(),
+              QPoint(0, 3));
+    EXPECT_FALSE(remainders.data(remainders.index(2), StepListModel::kNextReplacedRole).isValid())
+        << "the last row has no next step";
+
+    StepListModel actions;
+    Fill(actions, {" 1) 3+4= 7"});
+    EXPECT_FALSE(actions.data(actions.index(0), Qt::AccessibleDescriptionRole).isValid())
+        << "an action line carries no change";
 }
 
 TEST(ElisionText, KeepsLinesUpToBothEdgesWhole) {

@@ -3,12 +3,18 @@
 // result stay in view, the selected line as the list's tooltip, tooltips for the line under
 // the mouse that fit the screen, the two lists mirroring each other's selected step and
 // scrolling, Tab into a list selecting a line, and the frame around the current line.
+// Remainder rows with marks show them in their tooltips, tell a screen reader what their step
+// wrote, and are still copied as plain text.
 
+#include "ContextMenu.hpp"
 #include "WindowUnderTest.hpp"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolTip>
 #include <tavrix/engine/Alphabet.hpp>
 #include <tavrix/ui/StepListModel.hpp>
@@ -44,6 +50,48 @@ QWidget* ToolTipWindow() {
     return nullptr;
 }
 
+/// 2*(3+4)-5 step by step, with what each step replaced and wrote.
+void MarkedRun(std::string_view /*expression*/, tavrix::engine::LineSink& sink) {
+    sink.listsEmptied();
+    const struct {
+        const char* action;
+        const char* remainder;
+        tavrix::engine::StepChange change;
+    } steps[] = {
+        {" 1) 3+4= 7", " 1) 2*7-5", {{2, 5}, {2, 1}}},
+        {" 2) 2*7= 14", " 2) 14-5", {{0, 3}, {0, 2}}},
+        {" 3) 14-5= 9", " 3) 9", {{0, 4}, {0, 1}}},
+    };
+    for (const auto& step : steps) {
+        sink.action(step.action);
+        sink.remainder(step.remainder);
+        sink.stepChanged(step.change);
+    }
+    sink.finished({tavrix::engine::Ending::Answer, "Ответ: 9", 0, "9"});
+}
+
+/// A rich-text tooltip as the tooltip's label reads it, with [bold] and _underlined_ around
+/// the marked characters and the zero-width spaces taken out.
+QString ReadMarks(const QString& tip) {
+    QTextDocument document;
+    document.setHtml(tip);
+    QString read;
+    for (QTextBlock block = document.begin(); block != document.end(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QString text = fragment.text().remove(QChar(0x200B));
+            if (fragment.charFormat().fontUnderline()) {
+                text = u'_' + text + u'_';
+            }
+            if (fragment.charFormat().fontWeight() >= QFont::Bold) {
+                text = u'[' + text + u']';
+            }
+            read += text;
+        }
+    }
+    return read;
+}
+
 QString Sum(int terms) {
     QStringList ones;
     for (int i = 0; i < terms; ++i) {
@@ -71,6 +119,11 @@ private slots:
     void listsScrollTogether();
     void tabIntoAListSelectsItsFirstLine();
     void tabIntoAListKeepsItsSelectedLine();
+    void markedRowsShowTheirMarksInTheirTooltips();
+    void markedTooltipsWrapWithinTheScreen();
+    void markedRowsTellAScreenReaderWhatTheirStepWrote();
+    void rowAboveTheChosenStepIsPaintedWithWhatThatStepReplaces();
+    void markedRowsAreCopiedAsPlainText();
 
 private:
     StepListModel& model(const char* listName) const {
@@ -92,6 +145,11 @@ private:
     void hover(StepListView& list, const QPoint& at) const {
         QHelpEvent help(QEvent::ToolTip, at, list.viewport()->mapToGlobal(at));
         QApplication::sendEvent(list.viewport(), &help);
+    }
+    QString hoverRow(const char* listName, int row) const {
+        StepListView& list = tested_->list(listName);
+        hover(list, list.visualRect(list.model()->index(row, 0)).center());
+        return ShownToolTip();
     }
     void calculate(const QString& expression) const {
         tested_->window().setReplaceWithAnswer(false);
@@ -290,6 +348,106 @@ void ReadingStepsTest::tabIntoAListKeepsItsSelectedLine() {
     QCOMPARE(tested_->list("DirC").selectedLine(), QStringLiteral(" 2) 2+12= 14"));
     QTest::keyClick(&tested_->list("DirC"), Qt::Key_Tab);
     QCOMPARE(tested_->list("DirPr").selectedLine(), QStringLiteral(" 2) 14"));
+}
+
+void ReadingStepsTest::markedRowsShowTheirMarksInTheirTooltips() {
+    tested_->scriptedRun = MarkedRun;
+    calculate(QStringLiteral("2*(3+4)-5"));
+
+    const QString first = hoverRow("DirPr", 0);
+    QVERIFY2(Qt::mightBeRichText(first), qPrintable(first));
+    QCOMPARE(ReadMarks(first), QStringLiteral(" 1) 2*[7]-5"));
+
+    // Above the chosen step, the row shows what that step replaces; the chosen row itself
+    // shows only what it wrote.
+    tested_->selectLine("DirPr", 1);
+    QCOMPARE(ReadMarks(hoverRow("DirPr", 0)), QStringLiteral(" 1) _2*_[_7_]-5"));
+    QCOMPARE(ReadMarks(hoverRow("DirPr", 1)), QStringLiteral(" 2) [14]-5"));
+
+    // The actions and the list's own tooltip stay plain text.
+    QCOMPARE(hoverRow("DirC", 0), ToolTipText(u" 1) 3+4= 7", kListToolTipLength));
+    StepListView& remainders = tested_->list("DirPr");
+    const QPoint belowTheLines(5, remainders.viewport()->height() - 5);
+    QVERIFY(!remainders.indexAt(belowTheLines).isValid());
+    hover(remainders, belowTheLines);
+    QCOMPARE(ShownToolTip(), ToolTipText(u" 2) 14-5", kListToolTipLength));
+}
+
+void ReadingStepsTest::markedTooltipsWrapWithinTheScreen() {
+    // A written part that the tooltip's length limit cuts through.
+    const QString sum = Sum(3000);
+    StepListModel& stored = model("DirPr");
+    stored.clear();
+    stored.store(" 1) " + sum.toStdString());
+    stored.storeChange({{0, 3}, {1990, 100}});
+    stored.publish();
+
+    const QString shown = hoverRow("DirPr", 0);
+
+    const QString head = QStringLiteral(" 1) ") + sum.first(1990);
+    QCOMPARE(ReadMarks(shown), head + u'[' + sum.sliced(1990, kListToolTipLength - head.size()) +
+                                   QChar(0x2026) + u']');
+    const QWidget* tip = ToolTipWindow();
+    QVERIFY(tip);
+    QVERIFY2(tip->width() <= tested_->list("DirPr").screen()->geometry().width(),
+             qPrintable(QStringLiteral("%1 px wide").arg(tip->width())));
+}
+
+void ReadingStepsTest::markedRowsTellAScreenReaderWhatTheirStepWrote() {
+    tested_->scriptedRun = MarkedRun;
+    calculate(QStringLiteral("2*(3+4)-5"));
+
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&tested_->list("DirPr"));
+    QVERIFY(list && list->tableInterface());
+    const struct {
+        int row;
+        const char16_t* name;
+        const char16_t* description;
+    } rows[] = {
+        {0, u" 1) 2*7-5", u"Записано: 7"},
+        {1, u" 2) 14-5", u"Записано: 14"},
+        {2, u" 3) 9", u"Записано: 9"},
+    };
+    for (const auto& row : rows) {
+        QAccessibleInterface* cell = list->tableInterface()->cellAt(row.row, 0);
+        QVERIFY(cell);
+        QCOMPARE(cell->text(QAccessible::Name), QString::fromUtf16(row.name));
+        QCOMPARE(cell->text(QAccessible::Description), QString::fromUtf16(row.description));
+    }
+    QAccessibleInterface* actions = QAccessible::queryAccessibleInterface(&tested_->list("DirC"));
+    QCOMPARE(actions->tableInterface()->cellAt(0, 0)->text(QAccessible::Description), QString());
+}
+
+void ReadingStepsTest::rowAboveTheChosenStepIsPaintedWithWhatThatStepReplaces() {
+    tested_->scriptedRun = MarkedRun;
+    calculate(QStringLiteral("2*(3+4)-5"));
+    StepListView& remainders = tested_->list("DirPr");
+    const auto paintedRow = [&remainders](int row) {
+        return remainders.viewport()
+            ->grab(remainders.visualRect(remainders.model()->index(row, 0)))
+            .toImage();
+    };
+    const QImage before = paintedRow(0);
+
+    tested_->selectLine("DirPr", 2);
+    QCOMPARE(paintedRow(0), before); // two rows below: nothing more to mark
+    tested_->selectLine("DirPr", 1);
+    QVERIFY2(paintedRow(0) != before, "the row above the chosen step marks what it replaces");
+}
+
+void ReadingStepsTest::markedRowsAreCopiedAsPlainText() {
+    tested_->scriptedRun = MarkedRun;
+    calculate(QStringLiteral("2*(3+4)-5"));
+    tested_->selectLine("DirPr", 0);
+
+    QTest::keyClick(&tested_->list("DirPr"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(tested_->clipboard.text(), QStringLiteral("2*7-5"));
+    QCOMPARE(tested_->clipboard.html, QString());
+
+    UseContextMenu(tested_->list("DirPr"), QStringLiteral("к"));
+    QCOMPARE(tested_->clipboard.text(), QStringLiteral("2*7-5"));
+    QCOMPARE(tested_->clipboard.html, QString());
+    QCOMPARE(tested_->clipboard.writes, 2);
 }
 
 QTEST_MAIN(ReadingStepsTest)

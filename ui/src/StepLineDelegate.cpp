@@ -11,18 +11,6 @@
 
 namespace tavrix::ui {
 
-namespace {
-
-std::optional<CharacterRange> RangeOf(const QVariant& span, qsizetype offset) {
-    if (!span.isValid()) {
-        return std::nullopt;
-    }
-    const QPoint point = span.toPoint();
-    return CharacterRange{offset + point.x(), point.y()};
-}
-
-} // namespace
-
 void StepLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
     if (!paintMarked(painter, option, index)) {
@@ -43,19 +31,15 @@ void StepLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 
 bool StepLineDelegate::paintMarked(QPainter* painter, const QStyleOptionViewItem& option,
                                    const QModelIndex& index) const {
-    const QVariant written = index.data(StepListModel::kWrittenRole);
     const auto* view = qobject_cast<const StepListView*>(option.widget);
-    const bool aboveChosen = view != nullptr && view->chosenRow() == index.row() + 1;
-    const QVariant replaced =
-        aboveChosen ? index.data(StepListModel::kNextReplacedRole) : QVariant();
-    if (!written.isValid() && !replaced.isValid()) {
+    const RowMarks marks = view != nullptr ? view->marksOf(index) : RowMarks();
+    if (marks.empty()) {
         return false;
     }
     const QString line = index.data(StepListModel::kLineRole).toString();
-    // The label is ASCII, so its bytes are its characters.
+    // The label stays in sight: it ends where the expression, and the marks' count, start.
     const auto start =
         static_cast<qsizetype>(engine::RemainderExpressionStart(line.left(16).toStdString()));
-    const RowMarks marks{RangeOf(written, start), RangeOf(replaced, start)};
 
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);

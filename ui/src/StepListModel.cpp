@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QPoint>
+#include <tavrix/engine/Calculate.hpp>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/text/Utf8.hpp>
 #include <tavrix/ui/StepListModel.hpp>
@@ -28,6 +29,8 @@ QVariant StepListModel::data(const QModelIndex& index, int role) const {
     case kWrittenRole:
     case kNextReplacedRole:
         return changeSpan(static_cast<std::size_t>(index.row()), role);
+    case Qt::AccessibleDescriptionRole:
+        return writtenDescription(static_cast<std::size_t>(index.row()));
     case Qt::DisplayRole:
     case kLineRole:
         break;
@@ -48,6 +51,21 @@ QVariant StepListModel::changeSpan(std::size_t row, int role) const {
     const engine::TextSpan span =
         role == kWrittenRole ? changes_[step].written : changes_[step].replaced;
     return QPoint(static_cast<int>(span.start), static_cast<int>(span.length));
+}
+
+QVariant StepListModel::writtenDescription(std::size_t row) const {
+    if (row >= changes_.size()) {
+        return {};
+    }
+    // A remainder line is ASCII, so the step's span counts its bytes.
+    const std::string_view line = lines_.line(row);
+    const std::string_view expression = line.substr(engine::RemainderExpressionStart(line));
+    const engine::TextSpan written = changes_[row].written;
+    if (written.start > expression.size()) {
+        return {};
+    }
+    return QStringLiteral("Записано: ") +
+           platform::FromUtf8(expression.substr(written.start, written.length));
 }
 
 void StepListModel::publish() {

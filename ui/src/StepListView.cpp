@@ -3,7 +3,9 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPoint>
 #include <QToolTip>
+#include <tavrix/engine/Calculate.hpp>
 #include <tavrix/ui/StepListModel.hpp>
 #include <tavrix/ui/StepListView.hpp>
 #include <tavrix/ui/ToolTipText.hpp>
@@ -25,6 +27,14 @@ bool TypesIntoTheField(const QKeyEvent& key) {
     }
     const QChar c = typed.front();
     return (c >= u'0' && c <= u'9') || QStringView(u",.+-*/\\^()=:KkЛл").contains(c);
+}
+
+std::optional<CharacterRange> RangeOf(const QVariant& span, qsizetype offset) {
+    if (!span.isValid()) {
+        return std::nullopt;
+    }
+    const QPoint point = span.toPoint();
+    return CharacterRange{offset + point.x(), point.y()};
 }
 
 } // namespace
@@ -92,6 +102,21 @@ int StepListView::chosenRow() const {
     return selected ? currentIndex().row() : -1;
 }
 
+RowMarks StepListView::marksOf(const QModelIndex& row) const {
+    const QVariant written = row.data(StepListModel::kWrittenRole);
+    const QVariant replaced =
+        chosenRow() == row.row() + 1 ? row.data(StepListModel::kNextReplacedRole) : QVariant();
+    if (!written.isValid() && !replaced.isValid()) {
+        return {};
+    }
+    // The spans count from the expression, after the label; the label is ASCII, so its
+    // bytes are its characters.
+    const QString label = row.data(StepListModel::kLineRole).toString().left(16);
+    const auto start =
+        static_cast<qsizetype>(engine::RemainderExpressionStart(label.toStdString()));
+    return {RangeOf(written, start), RangeOf(replaced, start)};
+}
+
 void StepListView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QListView::currentChanged(current, previous);
     // The row above the chosen one shows what the chosen step replaces, so it repaints too.
@@ -122,8 +147,11 @@ void StepListView::showToolTip(const QHelpEvent& help) {
         QToolTip::hideText();
         return;
     }
+    const RowMarks marks = row.isValid() ? marksOf(row) : RowMarks();
+    const QString shown = marks.empty() ? ToolTipText(text, kListToolTipLength)
+                                        : MarkedToolTipText(text, marks, kListToolTipLength);
     // Over a line, the tip goes when the mouse leaves that line, so the next one shows its own.
-    QToolTip::showText(help.globalPos(), ToolTipText(text, kListToolTipLength), viewport(),
+    QToolTip::showText(help.globalPos(), shown, viewport(),
                        row.isValid() ? visualRect(row) : QRect());
 }
 

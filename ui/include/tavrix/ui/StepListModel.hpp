@@ -41,6 +41,7 @@ public:
     static constexpr int kWrittenRole = Qt::UserRole + 1;
     /// What the next step replaces in this row, counted the same way.
     static constexpr int kNextReplacedRole = Qt::UserRole + 2;
+    // Qt::AccessibleDescriptionRole: "Записано: " and what the row's step wrote.
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -64,6 +65,8 @@ public:
 
 private:
     QVariant changeSpan(std::size_t row, int role) const;
+    /// "Записано: " and what the row's step wrote, for a screen reader; its name stays the line.
+    QVariant writtenDescription(std::size_t row) const;
 
     solution::LineStore lines_;
     /// One for each step whose line has come with its change; a list of actions holds none.

@@ -6,7 +6,8 @@
 //
 // Tooltips: hovering a line shows that line; hovering below the last line shows the list's
 // own tooltip, which is the line last selected in this list (so a line wider than the list can
-// be read whole). Both are wrapped and cut for the screen (ToolTipText).
+// be read whole). Both are wrapped and cut for the screen (ToolTipText); a line with marks
+// shows them in its tooltip too, as the row does.
 //
 // The keys that type an expression's characters (digits, the signs, brackets, the root letters)
 // are not the list's: typedForField() hands them on, so that a student who has just loaded a
@@ -19,6 +20,7 @@
 #include <QListView>
 #include <QString>
 #include <optional>
+#include <tavrix/ui/MarkedRow.hpp>
 
 namespace tavrix::ui {
 
@@ -37,6 +39,10 @@ public:
 
     /// The row of the chosen step: the current row while a line is selected, else -1.
     int chosenRow() const;
+
+    /// The marks of a row, counted in its whole line: what its step wrote, and on the row
+    /// above the chosen step, what that step replaces.
+    RowMarks marksOf(const QModelIndex& row) const;
 
     /// Nothing: a typed character goes to the field, not to a search through the lines.
     void keyboardSearch(const QString& search) override;

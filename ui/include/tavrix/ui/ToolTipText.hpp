@@ -4,10 +4,14 @@
 // the text lets a line break, and an expression has no blank to break at: the tooltip text
 // gets a zero-width space after each operator, which breaks the line there and shows nothing.
 // Only the text shown is changed; the widget keeps its own tooltip as it was set.
+//
+// A step-list row with marks shows them in its tooltip as well, so that a row cut in the list
+// can be read whole with its marks: that tooltip is rich text, wrapped and cut the same way.
 
 #include <QObject>
 #include <QString>
 #include <QStringView>
+#include <tavrix/ui/MarkedRow.hpp>
 
 namespace tavrix::ui {
 
@@ -18,6 +22,11 @@ inline constexpr qsizetype kFieldToolTipLength = 1000;
 /// `text` as a tooltip shows it: cut after `limit` characters and then ending with "…", and
 /// with U+200B after each operator.
 QString ToolTipText(QStringView text, qsizetype limit);
+
+/// `text` as ToolTipText shows it, as rich text with the characters `marks` cover (counted
+/// in `text`) in bold where written and underlined where replaced, and everything else
+/// escaped. A mark the cut goes through is closed, and the "…" is marked as it is.
+QString MarkedToolTipText(QStringView text, const RowMarks& marks, qsizetype limit);
 
 /// Installed on a widget, shows its tooltip as ToolTipText.
 class WrappedToolTip final : public QObject {
