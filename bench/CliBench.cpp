@@ -199,9 +199,8 @@ std::size_t Length(const benchmark::State& state) {
 }
 
 FinishedRun Answered(const BenchExpression& expression) {
-    return {expression.text,
-            R"("ending":"answer","answer_line":")" + expression.answerLine +
-                R"(","caret":null,"changes":[)"};
+    return {expression.text, R"("ending":"answer","answer_line":")" + expression.answerLine +
+                                 R"(","caret":null,"changes":[)"};
 }
 
 FinishedRun AnsweredInText(const BenchExpression& expression) {
