@@ -33,8 +33,17 @@ bool ExpressionField::assignAnswer(const QString& answer) {
 }
 
 void ExpressionField::paste(const QString& clipboardText) {
-    model_.paste(clipboardText);
+    const QString note = model_.paste(clipboardText);
     showModel();
+    if (!note.isEmpty()) {
+        emit pasteDropped(note);
+    }
+}
+
+LoadOutcome ExpressionField::load(const QString& text) {
+    const LoadOutcome outcome = model_.load(text);
+    showModel();
+    return outcome;
 }
 
 void ExpressionField::deleteSelection() {
