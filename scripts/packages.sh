@@ -58,7 +58,8 @@ readonly RUN_PACKAGES=(
 # session bus of its own (dbus-daemon's dbus-run-session, dbus-bin's dbus-send), where
 # at-spi2-core starts the accessibility bus. The desktop-entry launch uses gio
 # (libglib2.0-bin) and types its Alt+F4 and Enter with xdotool, which also holds a real Enter
-# down for the held-key test.
+# down for the held-key test and presses Ctrl+V for the clipboard test, in which xclip is the
+# other program that owns the clipboard.
 # shellcheck disable=SC2034 # used by test.sh
 readonly TEST_PACKAGES=(
     "${RUN_PACKAGES[@]}"
@@ -67,5 +68,5 @@ readonly TEST_PACKAGES=(
     python3
     dpkg-dev file binutils man-db desktop-file-utils appstream lintian
     xvfb xauth dbus-daemon dbus-bin at-spi2-core
-    libglib2.0-bin xdotool
+    libglib2.0-bin xdotool xclip
 )

@@ -129,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"typed ( at the end", u"2*", 2, false, Type(u'('), {Whole(u"2*()")}, u"2*()", 3},
         WriteCase{"keypad ( at the end", u"2*", 2, false, Key(u'('), {Whole(u"2*(")}, u"2*(", 3},
         WriteCase{"= typed as +", u"2", 1, false, Type(u'='), {Edit(u"2+", 2)}, u"2+", 2},
+        WriteCase{": typed as /", u"3", 1, false, Type(u':'), {Edit(u"3/", 2)}, u"3/", 2},
         WriteCase{"typed over a selection", u"12", 0, true, Type(u'7'), {Edit(u"7", 1)}, u"7", 1},
         WriteCase{
             "keypad before a selection", u"12", 0, true, Key(u'5'), {Whole(u"512")}, u"512", 1},
@@ -183,6 +184,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {Whole(u"12")},
                   u"12",
                   0},
+        WriteCase{"load of another text",
+                  u"12",
+                  2,
+                  false,
+                  [](EditModel& m) { m.load(QStringLiteral("2+12")); },
+                  {Whole(u"2+12")},
+                  u"2+12",
+                  0},
+        WriteCase{"load of the text held already writes nothing",
+                  u"2+12",
+                  3,
+                  true,
+                  [](EditModel& m) { m.load(QStringLiteral("2+12")); },
+                  {},
+                  u"2+12",
+                  0},
         WriteCase{"brackets command",
                   u"2+3",
                   3,
@@ -199,6 +216,58 @@ INSTANTIATE_TEST_SUITE_P(
                   {Whole(u"()")},
                   u"()",
                   1}));
+
+struct PasteCase {
+    const char* name;
+    const char16_t* clipboard;
+    const char16_t* text;
+    const char* note;
+};
+
+void PrintTo(const PasteCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EditModelPaste : public ::testing::TestWithParam<PasteCase> {};
+
+// Which forms become what, and how the note is worded, is the foreign forms' own test; these
+// rows pin that the paste writes what the forms make and hands back their note.
+TEST_P(EditModelPaste, WritesTheForeignFormsAndNamesWhatTheyDropped) {
+    const PasteCase& c = GetParam();
+    Field field(QStringLiteral("1+"), 2);
+    const QString note = field.model.paste(QStringView(c.clipboard));
+    EXPECT_EQ(field.model.text(), QStringLiteral("1+") + QString::fromUtf16(c.text));
+    EXPECT_EQ(note, QString::fromUtf8(c.note));
+    EXPECT_EQ(field.recorder.reports.size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditModelPaste,
+    ::testing::Values(PasteCase{"root sign", u"√16+1", u"K(16)+1", ""},
+                      PasteCase{"superscript", u"2²+1", u"2^2+1", ""},
+                      PasteCase{"blanks and a final equals sign", u" 2 + 3 =\n", u"2+3", ""},
+                      PasteCase{"percent", u"5%*200", u"5*200", "Пропущено при вставке: «%»."},
+                      PasteCase{"function name", u"sqrt(16)+1", u"(16)+1",
+                                "Пропущено при вставке: «s», «q», «r», «t»."},
+                      PasteCase{"two lines", u"2+3\n4+5", u"2+34+5", "Пропущено при вставке: «⏎»."},
+                      PasteCase{"nothing usable", u"abc", u"",
+                                "Пропущено при вставке: «a», «b», «c»."}));
+
+TEST(EditModel, ALoadOfTheTextHeldAlreadyForgetsTheFieldsOwnBrackets) {
+    Field field;
+    field.model.type(u'(');
+    field.model.type(u'2'); // "(2)", with the field's own ")"
+    field.recorder.reports.clear();
+
+    EXPECT_EQ(field.model.load(QStringLiteral("(2)")), LoadOutcome::AlreadyHeld);
+    EXPECT_TRUE(field.recorder.reports.empty());
+    EXPECT_EQ(field.model.caret(), 0);
+    EXPECT_TRUE(field.model.autoPairs().pairs().empty());
+
+    EXPECT_EQ(field.model.load(QString(EditModel::kCapacity + 1, u'1')), LoadOutcome::Refused);
+    EXPECT_EQ(field.model.text(), QStringLiteral("(2)"));
+    EXPECT_EQ(field.model.load(QStringLiteral("5")), LoadOutcome::Written);
+}
 
 TEST(EditModel, AFullFieldTakesNoMoreAndRefusesALongerText) {
     const QString full(EditModel::kCapacity, u'1');

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entry rules on their own: what pasting keeps and which character a key types.
+// The entry rules on their own: which character a key types.
 
 #include <gtest/gtest.h>
 #include <tavrix/support/QtPrinters.hpp>
@@ -7,52 +7,6 @@
 
 namespace tavrix::ui {
 namespace {
-
-struct PasteCase {
-    const char16_t* name;
-    const char16_t* clipboard;
-    const char16_t* pasted;
-};
-
-// The case's name stands for it in test names and failure messages.
-void PrintTo(const PasteCase& c, std::ostream* out) {
-    *out << QString::fromUtf16(c.name).toStdString();
-}
-
-class FilterPastedTest : public ::testing::TestWithParam<PasteCase> {};
-
-TEST_P(FilterPastedTest, KeepsExpressionCharactersAndWritesOtherSignsAsTheirs) {
-    const PasteCase& c = GetParam();
-    EXPECT_EQ(FilterPasted(QStringView(c.clipboard)), Q(c.pasted))
-        << QString::fromUtf16(c.name).toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FilterPastedTest,
-    ::testing::Values(PasteCase{u"point, blank and Cyrillic root", u"2.5 + к(4)", u"2,5+K(4)"},
-                      PasteCase{u"all four root letters", u"KkКк", u"KKKK"},
-                      PasteCase{u"no brackets added after a root", u"k", u"K"},
-                      PasteCase{u"equals sign dropped, not typed as plus", u"2=3", u"23"},
-                      PasteCase{u"line breaks and tabs dropped", u"1\r\n2\t3\n", u"123"},
-                      PasteCase{u"every accepted character kept", u"0123456789,^-+*()/\\",
-                                u"0123456789,^-+*()/\\"},
-                      PasteCase{u"typed root letters are not pasted ones", u"Лл", u""},
-                      PasteCase{u"nothing usable", u"abc xyz", u""},
-                      PasteCase{u"minus sign and dash", u"5\u22123\u20131", u"5-3-1"},
-                      PasteCase{u"a minus sign from a document", u"5\u22123", u"5-3"},
-                      PasteCase{u"times signs", u"2\u00d73\u00b74", u"2*3*4"},
-                      PasteCase{u"division sign and colon", u"8\u00f74:2", u"8/4/2"},
-                      PasteCase{u"a remainder's exponent stays", u"1E-05*3", u"1E-05*3"},
-                      PasteCase{u"an exponent without a sign gets +", u"1e5", u"1E+5"},
-                      PasteCase{u"after a comma", u"2,5e-3", u"2,5E-3"},
-                      PasteCase{u"after a point, with a minus sign", u"1.5e\u22123", u"1,5E-3"},
-                      PasteCase{u"blanks go before the exponent is looked at", u"1 e +5", u"1E+5"},
-                      PasteCase{u"plus sign kept", u"3E+2", u"3E+2"},
-                      PasteCase{u"E not after a number", u"E5+e-3", u"5+-3"},
-                      PasteCase{u"E with no digit after it", u"2e+x3", u"2+3"},
-                      PasteCase{u"E at the end", u"7e", u"7"},
-                      PasteCase{u"Cyrillic Е is no exponent", u"1\u04155", u"15"},
-                      PasteCase{u"E after a dropped letter", u"2xe5", u"25"}));
 
 struct TypedCase {
     const char* name;

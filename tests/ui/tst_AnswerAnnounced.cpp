@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears of the answer line: one name change per run, whatever the ending,
-// also when the text repeats. Checked on the accessibility bus itself, as a screen reader
-// listens there; OnAccessibilityBus.sh gives the test a display and the bus.
+// also when the text repeats, and one for each paste's note on what it dropped. Checked on the
+// accessibility bus itself, as a screen reader listens there; OnAccessibilityBus.sh gives the test
+// a display and the bus.
 
 #include "WindowUnderTest.hpp"
 
@@ -81,6 +82,7 @@ private slots:
     void eachRunIsAnnouncedOnce_data();
     void eachRunIsAnnouncedOnce();
     void internalErrorIsAnnouncedOnce();
+    void pasteNoteIsAnnouncedOnce();
 
 private:
     /// Waits until everything the program sent before has arrived: the bus keeps one
@@ -159,6 +161,25 @@ void AnswerAnnouncedTest::internalErrorIsAnnouncedOnce() {
     QCOMPARE(tested_->dialogs.errors.front().answerLine, QStringLiteral("Ответ: "));
     QVERIFY(allArrived());
     QCOMPARE(answerChanges(), 1);
+}
+
+void AnswerAnnouncedTest::pasteNoteIsAnnouncedOnce() {
+    for (int paste = 1; paste <= 2; ++paste) {
+        // The second note repeats the first: it is heard again.
+        tested_->clipboard.hold(QStringLiteral("5%"));
+        QVERIFY(allArrived());
+        QVERIFY(tested_->choose("EditPaste"));
+        QCOMPARE(tested_->answerLine().text(), QStringLiteral("Пропущено при вставке: «%»."));
+        QVERIFY(allArrived());
+        QCOMPARE(answerChanges(), 1);
+    }
+
+    // Nothing worth a word: nothing is said.
+    tested_->clipboard.hold(QStringLiteral(" 2 ="));
+    QVERIFY(allArrived());
+    QVERIFY(tested_->choose("EditPaste"));
+    QVERIFY(allArrived());
+    QCOMPARE(answerChanges(), 0);
 }
 
 QTEST_MAIN(AnswerAnnouncedTest)

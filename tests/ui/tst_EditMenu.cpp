@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Edit menu: its enabling when it opens, Copy, the filtered Paste, Delete, Select all,
+// The Edit menu: its enabling when it opens, Copy, the Paste of foreign forms, Delete, Select all,
 // the brackets command, the replace option, the shortcuts (which act only when their entry's
 // condition holds, re-checked at the key), and the field's context menu.
 
@@ -98,8 +98,8 @@ void EditMenuTest::paste_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("caret");
 
-    // Which characters the filter keeps and how it writes them is EntryFilterTest's; these
-    // rows pin where the filtered text goes, where the caret lands, and the one record.
+    // Which characters the paste keeps and how it writes them is ForeignFormsTest's; these
+    // rows pin where the pasted text goes, where the caret lands, and the one record.
     QTest::newRow("caret after the filtered text, not the clipboard's")
         << "2.5 + к(4)"
         << "" << 0 << 0 << "2,5+K(4)" << 8;

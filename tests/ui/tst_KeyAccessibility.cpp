@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad as assistive tools see it: every key a button with its spoken name, whose Press
-// enters the key as a click does, without the colours of a press.
+// enters the key as a click does, without the colours of a press. And the expression field,
+// whose description is its own rather than its tooltip, which repeats the text.
 
 #include "WindowUnderTest.hpp"
 
@@ -38,6 +39,7 @@ private slots:
     void pressEntersTheKeyWithoutItsColours();
     void pressOnEqualsCalculates();
     void pressedRootTakesItsOwnBracket();
+    void fieldIsDescribedByWhatItTakes();
 };
 
 void KeyAccessibilityTest::everyKeyIsANamedButton_data() {
@@ -110,6 +112,19 @@ void KeyAccessibilityTest::pressedRootTakesItsOwnBracket() {
     }
     QCOMPARE(tested_->expressionField().text(), QStringLiteral("K(9)"));
     QCOMPARE(tested_->expressionField().caret(), 4);
+}
+
+void KeyAccessibilityTest::fieldIsDescribedByWhatItTakes() {
+    tested_->type(QStringLiteral("2+3"));
+    ExpressionField& field = tested_->expressionField();
+    QCOMPARE(field.toolTip(), QStringLiteral("2+3"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
+    QVERIFY(accessible != nullptr);
+
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Пример"));
+    QCOMPARE(accessible->text(QAccessible::Description),
+             QStringLiteral("Пример: цифры, знаки действий, K(…) — корень"));
+    QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("2+3"));
 }
 
 QTEST_MAIN(KeyAccessibilityTest)

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Going on from a step: loading a remainder into the field by a double-click or by Enter in
-// the remainder list, as the engine reads the line, once for each press of Enter. A
-// double-click in the action list loads nothing.
+// the remainder list, as the engine reads the line with a negative number after an operator
+// bracketed, once for each press of Enter; a load of the text the field holds already records
+// nothing. A double-click in the action list loads nothing.
 
 #include "WindowUnderTest.hpp"
 
@@ -19,6 +20,8 @@ private slots:
     void doubleClickLoadsTheRemainder();
     void doubleClickInTheActionListOnlySelects();
     void rootStepRemainderLoadsAndCalculates();
+    void negativeResultLoadsBracketedAndCalculates();
+    void loadOfTheTextHeldAlreadyRecordsNothing();
     void enterInTheListLoadsOncePerPress();
     void heldEnterLoadsOnce();
     void enterPressedElsewhereLoadsNothing();
@@ -58,6 +61,14 @@ void RemainderLoadTest::doubleClickLoadsTheRemainder_data() {
                                                  << "4+1";
     QTest::newRow("an exponent") << " 2) 1E-05*3"
                                  << "1E-05*3";
+    QTest::newRow("a negative number after *") << " 1) 2*-1"
+                                               << "2*(-1)";
+    QTest::newRow("after * behind a minus") << " 1) 3-0*-1"
+                                            << "3-0*(-1)";
+    QTest::newRow("a negative exponent of a power") << " 1) 2^-0,5"
+                                                    << "2^(-0,5)";
+    QTest::newRow("with an exponent form, after /") << " 1) 9,730215/-4E-05+0,1"
+                                                    << "9,730215/(-4E-05)+0,1";
 }
 
 void RemainderLoadTest::doubleClickLoadsTheRemainder() {
@@ -104,6 +115,46 @@ void RemainderLoadTest::rootStepRemainderLoadsAndCalculates() {
 
     tested_->clickKey(kEqualsKey);
     QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: 5"));
+}
+
+void RemainderLoadTest::negativeResultLoadsBracketedAndCalculates() {
+    tested_->window().setReplaceWithAnswer(false);
+    tested_->type(QStringLiteral("2*(1-2)"));
+    tested_->pressEnter();
+    QCOMPARE(tested_->lines("DirPr"),
+             (QStringList{QStringLiteral(" 1) 2*-1"), QStringLiteral(" 2) -2")}));
+
+    tested_->selectLine("DirPr", 0);
+    QTest::keyClick(&tested_->list("DirPr"), Qt::Key_Return);
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("2*(-1)"));
+    QCOMPARE(tested_->lines("DirPr").front(), QStringLiteral(" 1) 2*-1")); // as the engine wrote it
+
+    tested_->clickKey(kEqualsKey);
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: -2"));
+}
+
+void RemainderLoadTest::loadOfTheTextHeldAlreadyRecordsNothing() {
+    // 2*3 answered and written back: the field holds 6, and so does the step's line.
+    tested_->type(QStringLiteral("2*3"));
+    tested_->pressEnter();
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("6"));
+    QCOMPARE(tested_->history().editState(), EditState::Answered);
+    tested_->expressionField().setCaret(1);
+    const int recorded = tested_->history().position();
+    tested_->selectLine("DirPr", 0);
+    StepListView& remainders = tested_->list("DirPr");
+
+    QTest::keyClick(&remainders, Qt::Key_Return);
+
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("6"));
+    QCOMPARE(tested_->history().position(), recorded);
+    // As after any load: the caret at 0, the focus in the list, and Enter calculates again.
+    QCOMPARE(tested_->expressionField().caret(), 0);
+    QCOMPARE(QApplication::focusWidget(), &remainders);
+    QCOMPARE(tested_->history().editState(), EditState::Edited);
+    tested_->answerLine().setText(QStringLiteral("no run"));
+    tested_->pressEnter();
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: 6"));
 }
 
 void RemainderLoadTest::enterInTheListLoadsOncePerPress() {
@@ -223,6 +274,9 @@ void RemainderLoadTest::typingInAListGoesOnInTheField_data() {
     QTest::newRow("a root letter") << "DirPr"
                                    << "*k"
                                    << "2+12*K()" << 7;
+    QTest::newRow("a colon divides") << "DirPr"
+                                     << ":2"
+                                     << "2+12/2" << 6;
     QTest::newRow("from the action list too") << "DirC"
                                               << "-3"
                                               << "2+12-3" << 6;

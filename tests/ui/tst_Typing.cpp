@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into the expression field: the keystroke filter, the root letters, the auto-closing
-// bracket, "=" typed as "+", Enter starting a run only after an edit, and the keys the field
-// must leave to the window or to nobody. Then whole expressions entered key by key, on the
-// keyboard and on the keypad, with the brackets the field put in itself.
+// bracket, "=" typed as "+" and ":" as "/", Enter starting a run only after an edit, and the keys
+// the field must leave to the window or to nobody. Then whole expressions entered key by key, on
+// the keyboard and on the keypad, with the brackets the field put in itself.
 
 #include "WindowUnderTest.hpp"
 
@@ -58,6 +58,7 @@ private slots:
     void keySequences_data();
     void keySequences();
     void typedRootExpressionAnswersTen();
+    void typedColonDivides();
     void steppingOverABracketRecordsNothing();
     void backspaceInAnEmptyPairIsOneChange();
     void pastePairsSurviveAPasteBesideThem();
@@ -108,6 +109,8 @@ void TypingTest::typing_data() {
                                              << "(5+1" << 1;
     QTest::newRow("= types +") << "2" << 1 << false << "="
                                << "2+" << 2;
+    QTest::newRow(": types /") << "3" << 1 << false << ":"
+                               << "3/" << 2;
     QTest::newRow("= replaces a selection") << "12" << 0 << true << "="
                                             << "+" << 1;
     QTest::newRow("point types a comma, blank dropped") << "2" << 1 << false << ". 5"
@@ -310,6 +313,14 @@ void TypingTest::keySequences() {
     QTEST(tested_->expressionField().caret(), "caret");
     QCOMPARE(tested_->history().slot(tested_->history().position()).text,
              tested_->expressionField().text());
+}
+
+void TypingTest::typedColonDivides() {
+    // The colon of a worksheet's division, typed as a pasted one is read.
+    tested_->type(QStringLiteral("3:4"));
+    QCOMPARE(tested_->expressionField().text(), QStringLiteral("3/4"));
+    tested_->pressEnter();
+    QCOMPARE(tested_->answerLine().text(), QStringLiteral("Ответ: 0,75"));
 }
 
 void TypingTest::typedRootExpressionAnswersTen() {

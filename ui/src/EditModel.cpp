@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cstdlib>
+#include <tavrix/platform/Utf8.hpp>
+#include <tavrix/text/ForeignForms.hpp>
 #include <tavrix/ui/EditModel.hpp>
 
 namespace tavrix::ui {
@@ -199,10 +201,13 @@ bool EditModel::deleteEmptyPair() {
     return true;
 }
 
-void EditModel::paste(QStringView clipboardText) {
+QString EditModel::paste(QStringView clipboardText) {
+    const text::ForeignFormsResult read =
+        text::ApplyForeignForms(platform::ToUtf8(clipboardText.toString()), text::WhiteSpace::Drop);
     const auto [at, removed] = selectedRange();
-    replace(at, removed, FilterPasted(clipboardText));
+    replace(at, removed, platform::FromUtf8(read.expression));
     settlePairs();
+    return platform::FromUtf8(text::PasteNote(read.dropped));
 }
 
 void EditModel::deleteSelection() {
@@ -227,6 +232,15 @@ void EditModel::encloseInBrackets() {
 bool EditModel::assign(const QString& text) {
     forgetPairs();
     return writeWholeText(text, WriteKind::Edit);
+}
+
+LoadOutcome EditModel::load(const QString& text) {
+    if (text != text_) {
+        return assign(text) ? LoadOutcome::Written : LoadOutcome::Refused;
+    }
+    forgetPairs();
+    placeCaret(0);
+    return LoadOutcome::AlreadyHeld;
 }
 
 bool EditModel::assignAnswer(const QString& answer) {

@@ -15,91 +15,21 @@ bool IsTypedRootLetter(QChar c) {
 
 namespace {
 
-bool IsPastedRootLetter(QChar c) {
-    return c == u'K' || c == u'k' || c == u'К' || c == u'к';
-}
-
-bool IsDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-/// The clipboard text without its blanks, and with the signs other programs write for the
-/// expression's own: the point for the comma, the minus sign and the dash for "-", the times
-/// signs for "*", the division sign and the colon for "/".
-QString PastedSigns(QStringView clipboardText) {
-    QString text;
-    text.reserve(clipboardText.size());
-    for (const QChar c : clipboardText) {
-        switch (c.unicode()) {
-        case u'.':
-            text.append(u',');
-            break;
-        case u'\u2212': // minus sign
-        case u'\u2013': // en dash
-            text.append(u'-');
-            break;
-        case u'\u00d7': // multiplication sign
-        case u'\u00b7': // middle dot
-            text.append(u'*');
-            break;
-        case u'\u00f7': // division sign
-        case u':':
-            text.append(u'/');
-            break;
-        default:
-            if (!c.isSpace()) {
-                text.append(c);
-            }
-            break;
-        }
-    }
-    return text;
-}
-
-/// An "E" or "e" of a number's exponent: right after a digit or the comma, and followed by a
-/// digit, or by a sign and a digit.
-bool IsExponentAt(QStringView text, qsizetype at) {
-    if ((text[at] != u'E' && text[at] != u'e') || at == 0) {
-        return false;
-    }
-    if (!IsDigit(text[at - 1]) && text[at - 1] != u',') {
-        return false;
-    }
-    const QStringView rest = text.mid(at + 1);
-    if (!rest.isEmpty() && IsDigit(rest[0])) {
-        return true;
-    }
-    return rest.size() >= 2 && (rest[0] == u'+' || rest[0] == u'-') && IsDigit(rest[1]);
-}
-
 bool IsKeypadDecimal(int key, Qt::KeyboardModifiers modifiers) {
     return (modifiers & Qt::KeypadModifier) && (key == Qt::Key_Period || key == Qt::Key_Comma);
 }
 
 } // namespace
 
-QString FilterPasted(QStringView clipboardText) {
-    const QString text = PastedSigns(clipboardText);
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (IsAccepted(c)) {
-            result.append(c);
-        } else if (IsPastedRootLetter(c)) {
-            result.append(u'K');
-        } else if (IsExponentAt(text, i)) {
-            result.append(u'E');
-            if (text[i + 1].isDigit()) {
-                result.append(u'+');
-            }
-        }
-    }
-    return result;
-}
-
 QChar TypedInstead(QChar typed) {
-    return typed == u'=' ? QChar(u'+') : typed;
+    switch (typed.unicode()) {
+    case u'=':
+        return u'+';
+    case u':':
+        return u'/';
+    default:
+        return typed;
+    }
 }
 
 Keystroke DecideKeystroke(QChar typed, qsizetype caret, qsizetype textLength) {

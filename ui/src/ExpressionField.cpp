@@ -10,6 +10,9 @@ ExpressionField::ExpressionField(QWidget* parent) : QLineEdit(parent), model_(*t
     setMaxLength(kCapacity);
     setObjectName(QStringLiteral("Primer"));
     setAccessibleName(QStringLiteral("Пример"));
+    // Without a description of its own a screen reader would read the tooltip, which is the
+    // text, and so hear the expression twice.
+    setAccessibleDescription(QStringLiteral("Пример: цифры, знаки действий, K(…) — корень"));
     // Text may enter only through the model: no drops, no input-method commits, no
     // primary-selection paste, no context menu of its own.
     setAcceptDrops(false);
@@ -33,8 +36,17 @@ bool ExpressionField::assignAnswer(const QString& answer) {
 }
 
 void ExpressionField::paste(const QString& clipboardText) {
-    model_.paste(clipboardText);
+    const QString note = model_.paste(clipboardText);
     showModel();
+    if (!note.isEmpty()) {
+        emit pasteDropped(note);
+    }
+}
+
+LoadOutcome ExpressionField::load(const QString& text) {
+    const LoadOutcome outcome = model_.load(text);
+    showModel();
+    return outcome;
 }
 
 void ExpressionField::deleteSelection() {

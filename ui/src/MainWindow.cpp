@@ -20,6 +20,7 @@
 #include <tavrix/platform/DocumentOpener.hpp>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/product/ProductInfo.hpp>
+#include <tavrix/text/LoadableExpression.hpp>
 #include <tavrix/ui/AboutDialog.hpp>
 #include <tavrix/ui/AnswerLine.hpp>
 #include <tavrix/ui/Contrast.hpp>
@@ -115,6 +116,9 @@ void MainWindow::connectEntry() {
     ExpressionField* field = controls_.expressionField;
     connect(field, &ExpressionField::changed, this, &MainWindow::onExpressionChanged);
     connect(field, &ExpressionField::calculationAsked, this, &MainWindow::calculateIfEdited);
+    // The note stays until the next run or the next note, and is heard as an answer is.
+    AnswerLine* answerLine = controls_.answerLine;
+    connect(field, &ExpressionField::pasteDropped, answerLine, &AnswerLine::showText);
     connect(field, &QWidget::customContextMenuRequested, this, &MainWindow::showFieldMenu);
     connect(controls_.keypad, &Keypad::keyEntered, this, &MainWindow::onKeyReleased);
 }
@@ -211,9 +215,17 @@ void MainWindow::showInternalError() {
 
 void MainWindow::loadRemainder() {
     // With no line selected there is nothing to load, and the field stays as it was.
-    if (const auto line = controls_.remainderList->selectedLine()) {
-        controls_.expressionField->assignText(
-            FromUtf8(engine::RemainderExpression(platform::ToUtf8(*line))));
+    const auto line = controls_.remainderList->selectedLine();
+    if (!line) {
+        return;
+    }
+    // The line as the engine wrote it, with a negative number after an operator bracketed, so
+    // that it calculates; the list keeps the engine's line.
+    const QString loaded = FromUtf8(text::LoadableExpression(platform::ToUtf8(*line)));
+    // A second load of the same line (Enter again, a double-click after Enter) records
+    // nothing, so that one Undo still brings back the text from before the load.
+    if (controls_.expressionField->load(loaded) == LoadOutcome::AlreadyHeld) {
+        history_.reloaded();
     }
 }
 

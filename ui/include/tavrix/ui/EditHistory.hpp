@@ -48,6 +48,9 @@ public:
     /// A calculation ended with an answer that was not written into the field: Enter does
     /// nothing until the field is edited.
     void answerShown() { editState_ = EditState::Answered; }
+    /// A load of the text the field held already: nothing to record, yet Enter calculates
+    /// again, as after any load.
+    void reloaded() { editState_ = EditState::Edited; }
 
     EditState editState() const { return editState_; }
     int position() const { return historyPosition_; }

@@ -2,7 +2,8 @@
 #pragma once
 // What the expression field holds, and what each input does to it, with no widget: the text,
 // the caret and the selection, the bracket pairs the field put in itself, the root's own
-// bracket, and what the entry rules (EntryFilter) make of a key, a keypad key and a paste.
+// bracket, and what the entry rules make of a key and a keypad key (EntryFilter) and of a
+// paste (the foreign forms of tavrix::text, which tavrix-calc reads by too).
 // The field's widget (ExpressionField) hands its events to the model and shows its state.
 //
 // Every write tells the listener once, while it happens, also when the text it writes is the
@@ -65,6 +66,13 @@ protected:
     EditListener& operator=(const EditListener&) = default;
 };
 
+/// What a load of a remainder did.
+enum class LoadOutcome {
+    Written,     ///< the text was assigned, and reported as a write
+    AlreadyHeld, ///< the field held that text already: nothing written
+    Refused,     ///< longer than the field holds: nothing written, the field unchanged
+};
+
 /// What the widget is to do with a key press the model has seen.
 enum class KeyUse {
     Taken,      ///< typed, edited or dropped here
@@ -97,9 +105,16 @@ public:
     /// A keypad key, by its sign (kKeypadKeys).
     void enterKey(QChar sign);
 
-    /// Paste: the clipboard text as the entry rules cut it down (FilterPasted) replaces the
-    /// selection, or goes in at the caret, as far as there is room.
-    void paste(QStringView clipboardText);
+    /// Paste: the clipboard text read by the foreign forms, with its blanks dropped, replaces
+    /// the selection, or goes in at the caret, as far as there is room; one write, even of
+    /// nothing. Returns the note that names what the forms dropped ("Пропущено при вставке:
+    /// «%»."), or the empty text when nothing was dropped that is worth a word (blanks, format
+    /// characters and a final "=" are not).
+    QString paste(QStringView clipboardText);
+    /// A load of a remainder: assigns the whole text, as assign() does, unless the field holds
+    /// exactly that text already. Then nothing is written, and the field is left as a written
+    /// load leaves it: the caret at 0, nothing selected, the auto pairs forgotten.
+    LoadOutcome load(const QString& text);
     /// Delete from the Edit menu: the selection goes; with nothing selected nothing happens.
     void deleteSelection();
     /// "Взять пример в скобки": the whole text in brackets, the caret beside the character it

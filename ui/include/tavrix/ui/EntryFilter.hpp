@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The rules of what may enter the expression field, as plain functions of characters and
-// caret values, so that they can be tested without a window.
+// The rules of what typing and the keypad enter into the expression field, as plain functions
+// of characters and caret values, so that they can be tested without a window. (What a paste
+// enters is the foreign forms' of tavrix::text.)
 //
-// Typing and pasting admit only the expression's own characters. The root sign is the Latin
-// capital K: a typed root letter inserts "K()" with the caret between the brackets, and a
-// pasted one becomes a bare K.
+// Typing admits only the expression's own characters. The root sign is the Latin capital K: a
+// typed root letter inserts "K()" with the caret between the brackets.
 
 #include <QChar>
 #include <QString>
@@ -18,17 +18,11 @@ namespace tavrix::ui {
 /// The root written with its empty brackets, as typing and the keypad insert it.
 inline constexpr QStringView kRootInsertion = u"K()";
 
-/// The characters typing and pasting let through unchanged: the engine's typed characters.
+/// The characters typing lets through unchanged: the engine's typed characters.
 bool IsAccepted(QChar c);
 
 /// K, k and the Cyrillic Л, л (the letter on the K key of a Russian keyboard).
 bool IsTypedRootLetter(QChar c);
-
-/// Clipboard text cut down to what the field admits. Blanks go first. "." becomes ",", the
-/// minus sign and the en dash "-", "×" and "·" "*", "÷" and ":" "/". K, k, К, к become K.
-/// A number's exponent stays, as "E" with its sign ("1e5" becomes "1E+5"). Every other
-/// character outside the accepted set is dropped.
-QString FilterPasted(QStringView clipboardText);
 
 /// What the field does with one typed character or one keypad key.
 enum class Keystroke {
@@ -44,8 +38,8 @@ enum class Keystroke {
 inline constexpr QChar kEnterCode = u'\r';
 inline constexpr QChar kBackspaceCode = u'\b';
 
-/// The character that goes in when `typed` is typed: "=" is typed as "+". Every other
-/// character stands for itself.
+/// The character that goes in when `typed` is typed: "=" is typed as "+", and ":" as "/",
+/// as a pasted one is. Every other character stands for itself.
 QChar TypedInstead(QChar typed);
 
 /// The decision for a typed character, given the caret value and the length of the text.

@@ -38,8 +38,12 @@ public:
     /// The same for a calculation's answer, which changed() reports as WriteKind::Answer.
     bool assignAnswer(const QString& answer);
 
-    /// The Edit menu's Paste, with the clipboard's text (empty when it holds none).
+    /// The Edit menu's Paste, with the clipboard's text (empty when it holds none). After the
+    /// write, pasteDropped() names what the paste left out, if anything is worth a word.
     void paste(const QString& clipboardText);
+    /// A load of a remainder (EditModel::load): the text the field holds already is not
+    /// written again.
+    LoadOutcome load(const QString& text);
     /// The Edit menu's Delete: takes the selection, if there is one.
     void deleteSelection();
     /// "Взять пример в скобки".
@@ -59,6 +63,8 @@ signals:
     /// Enter was typed, or the keypad's "=" used. Enter is never inserted; whether it
     /// calculates is the window's call.
     void calculationAsked();
+    /// A paste dropped characters: `note` names them, for the answer line.
+    void pasteDropped(const QString& note);
 
 protected:
     bool event(QEvent* event) override;

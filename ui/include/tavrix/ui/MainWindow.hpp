@@ -5,9 +5,11 @@
 //
 // How a keystroke becomes a run:
 //   1. The expression field's EditModel filters the keystroke (EntryFilter): a root letter
-//      inserts "K()", "(" at the end inserts "()", "=" types "+", anything outside the
-//      expression's characters is dropped. Every write raises the field's changed(), which the
-//      window records in the EditHistory; that sets the edit state to Edited.
+//      inserts "K()", "(" at the end inserts "()", "=" types "+" and ":" "/", anything outside
+//      the expression's characters is dropped. A paste reads the clipboard by the foreign
+//      forms (tavrix::text), and what they dropped is named on the answer line. Every write
+//      raises the field's changed(), which the window records in the EditHistory; that sets
+//      the edit state to Edited.
 //   2. Enter in the field, or the keypad's "=", calculates only when the field is not empty
 //      and the edit state is Edited.
 //   3. engine::Calculate() takes the field's text and hands its lines to a RunApplier as it
