@@ -5,6 +5,10 @@
 
 #include "WindowUnderTest.hpp"
 
+#include <QHelpEvent>
+#include <QToolTip>
+#include <tavrix/ui/AnswerLine.hpp>
+
 using namespace tavrix::ui;
 using namespace tavrix::ui::testing;
 
@@ -17,6 +21,7 @@ private slots:
     void noteTouchesNeitherTheListsNorTheHistory();
     void noteStaysUntilTheNextRunOrTheNextNote();
     void exponentEditedOutOfShapeFailsTheChecks();
+    void aNoteTooLongForTheLineShowsWholeInATip();
 
 private:
     void paste(const QString& clipboard) const {
@@ -134,6 +139,23 @@ void PastingTest::exponentEditedOutOfShapeFailsTheChecks() {
     QCOMPARE(tested_->answerLine().text(), QStringLiteral("Неверная запись числа."));
     QCOMPARE(tested_->expressionField().caret(), 2); // before the "E", as a failed check puts it
     QVERIFY(tested_->dialogs.errors.empty());
+}
+
+void PastingTest::aNoteTooLongForTheLineShowsWholeInATip() {
+    AnswerLine& answer = static_cast<AnswerLine&>(tested_->answerLine());
+    paste(QStringLiteral("5%*200"));
+    QVERIFY(!answer.isCut());
+
+    // Ten names and more need a third row, which the line does not have.
+    paste(QStringLiteral("abcdefghijkl1"));
+    QVERIFY(answer.isCut());
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), answer.mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(&answer, &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), answer.text());
+    // Not the line's tooltip, which a screen reader would read after its text.
+    QCOMPARE(answer.toolTip(), QString());
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(PastingTest)

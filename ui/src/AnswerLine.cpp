@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <tavrix/engine/Texts.hpp>
 #include <tavrix/platform/Utf8.hpp>
 #include <tavrix/ui/AnswerLine.hpp>
@@ -24,6 +26,26 @@ void AnswerLine::showText(const QString& text) {
     }
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
+}
+
+bool AnswerLine::isCut() const {
+    return heightForWidth(contentsRect().width()) > contentsRect().height();
+}
+
+bool AnswerLine::event(QEvent* event) {
+    // A text too long for the line's two rows (a paste's note naming ten characters) shows
+    // whole in a tip. The tip is not the line's tooltip property, which a screen reader would
+    // read out after the line's own text.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<const QHelpEvent*>(event);
+        if (isCut()) {
+            QToolTip::showText(help->globalPos(), text(), this, rect());
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QLabel::event(event);
 }
 
 QString AnswerLine::copiedText() const {

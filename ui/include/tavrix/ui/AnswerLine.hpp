@@ -7,6 +7,8 @@
 // write is one name change even when the text is the one already shown (the same message
 // after another try), so every answer and every message is heard once.
 //
+// A text too long for the line shows whole in a tip when the mouse rests on it.
+//
 // The text can be selected with the mouse, but the line takes no focus: the keyboard stays
 // with the field and the lists.
 
@@ -29,6 +31,12 @@ public:
     /// What "Копировать число" takes: the answer without "Ответ: ", or nothing while the line
     /// holds no answer (a message, or a run that has not answered yet).
     std::optional<QString> answerNumber() const;
+
+    /// True when the text needs more rows than the line has, so that part of it is hidden.
+    bool isCut() const;
+
+protected:
+    bool event(QEvent* event) override;
 };
 
 } // namespace tavrix::ui
