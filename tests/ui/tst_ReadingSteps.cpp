@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 #include <tavrix/engine/Alphabet.hpp>
+#include <tavrix/ui/MarkedRow.hpp>
 #include <tavrix/ui/StepListModel.hpp>
 #include <tavrix/ui/ToolTipText.hpp>
 
@@ -124,6 +125,8 @@ private slots:
     void markedRowsTellAScreenReaderWhatTheirStepWrote();
     void rowAboveTheChosenStepIsPaintedWithWhatThatStepReplaces();
     void markedRowsAreCopiedAsPlainText();
+
+    void fieldMarksStepOneWhileItHoldsTheListedText();
 
 private:
     StepListModel& model(const char* listName) const {
@@ -448,6 +451,46 @@ void ReadingStepsTest::markedRowsAreCopiedAsPlainText() {
     QCOMPARE(tested_->clipboard.text(), QStringLiteral("2*7-5"));
     QCOMPARE(tested_->clipboard.html, QString());
     QCOMPARE(tested_->clipboard.writes, 2);
+}
+
+void ReadingStepsTest::fieldMarksStepOneWhileItHoldsTheListedText() {
+    calculate(QStringLiteral("2*(3+4)-5"));
+    ExpressionField& field = tested_->expressionField();
+    field.setCaret(4);
+    // Painted with the focus in a list, as it is painted while a step is chosen.
+    tested_->selectLine("DirC", 1);
+    const QImage unmarked = field.grab().toImage();
+    const int recorded = tested_->history().position();
+
+    // Step 1 replaced "(3+4)" of the field's own text.
+    tested_->selectLine("DirPr", 0);
+    QCOMPARE(field.marks().replaced, std::optional(CharacterRange{2, 5}));
+    QVERIFY(field.grab().toImage() != unmarked);
+    QCOMPARE(field.text(), QStringLiteral("2*(3+4)-5"));
+    QCOMPARE(field.cursorPosition(), 4);
+    QVERIFY(!field.hasSelectedText());
+    QCOMPARE(tested_->history().position(), recorded);
+    const QPoint inside = field.rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, field.mapToGlobal(inside));
+    QApplication::sendEvent(&field, &help);
+    QVERIFY2(ShownToolTip().contains(u"<u>(3+​4)</u>"), qPrintable(ShownToolTip()));
+    QToolTip::hideText();
+
+    // Another step chosen: the field shows no mark.
+    tested_->selectLine("DirC", 1);
+    QVERIFY(!field.marks().replaced.has_value());
+    QCOMPARE(field.grab().toImage(), unmarked);
+
+    // The next change takes the mark away, and a text other than the listed one gets none.
+    tested_->selectLine("DirPr", 0);
+    QVERIFY(field.marks().replaced.has_value());
+    field.setFocus();
+    field.end(false);
+    tested_->type(QStringLiteral("1"));
+    QVERIFY(!field.marks().replaced.has_value());
+    tested_->selectLine("DirPr", 1);
+    tested_->selectLine("DirPr", 0);
+    QVERIFY(!field.marks().replaced.has_value());
 }
 
 QTEST_MAIN(ReadingStepsTest)

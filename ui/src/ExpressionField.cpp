@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTextCharFormat>
+#include <algorithm>
 #include <tavrix/ui/ExpressionField.hpp>
 
 namespace tavrix::ui {
@@ -74,8 +77,42 @@ void ExpressionField::setCaret(int caret) {
 }
 
 void ExpressionField::written(const TextWrite& write) {
+    clearMark();
     showModel(write.replacement);
     emit changed(write.kind);
+}
+
+void ExpressionField::showMark(const CharacterRange& range) {
+    const qsizetype start = std::clamp<qsizetype>(range.start, 0, text().size());
+    const CharacterRange shown{start,
+                               std::clamp<qsizetype>(range.length, 0, text().size() - start)};
+    if (shown.length == 0) {
+        clearMark();
+        return;
+    }
+    mark_ = shown;
+    showMarkFormat();
+}
+
+void ExpressionField::clearMark() {
+    if (mark_) {
+        mark_.reset();
+        showMarkFormat();
+    }
+}
+
+void ExpressionField::showMarkFormat() {
+    QList<QInputMethodEvent::Attribute> formats;
+    if (mark_) {
+        QTextCharFormat underlined;
+        underlined.setFontUnderline(true);
+        // The line edit counts a format's start from its caret.
+        formats.append({QInputMethodEvent::TextFormat,
+                        static_cast<int>(mark_->start) - cursorPosition(),
+                        static_cast<int>(mark_->length), underlined});
+    }
+    QInputMethodEvent event(QString(), formats);
+    QLineEdit::inputMethodEvent(&event);
 }
 
 void ExpressionField::askedToCalculate() {

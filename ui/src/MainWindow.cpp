@@ -28,6 +28,7 @@
 #include <tavrix/ui/ExpressionField.hpp>
 #include <tavrix/ui/KeypadKeys.hpp>
 #include <tavrix/ui/MainWindow.hpp>
+#include <tavrix/ui/StepListModel.hpp>
 #include <tavrix/ui/StepListView.hpp>
 
 namespace tavrix::ui {
@@ -143,6 +144,7 @@ void MainWindow::connectLists() {
                             static_cast<quint16>(key.count()));
             QApplication::sendEvent(field, &typed);
         });
+        connect(list, &StepListView::rowSelected, this, &MainWindow::markStepOneInField);
     }
     connect(controls_.answerLine, &QWidget::customContextMenuRequested, this,
             [copying](const QPoint& at) { copying->showAnswerMenu(at); });
@@ -206,6 +208,23 @@ void MainWindow::runCalculation() {
     std::string expression = platform::ToUtf8(controls_.expressionField->text());
     RunApplier applier(targets, expression, replaceWithAnswer_);
     services_.calculate(expression, applier);
+    // A mark shown for the lists' previous run belongs to them.
+    markStepOneInField();
+}
+
+void MainWindow::markStepOneInField() {
+    ExpressionField& field = *controls_.expressionField;
+    const std::vector<engine::StepChange>& changes = controls_.remainders->changes();
+    const bool stepOneChosen = controls_.remainderList->chosenRow() == 0 && !changes.empty();
+    // Only the text the lists were made from: in any other, the positions mean nothing.
+    if (stepOneChosen && platform::ToUtf8(field.text()) == listedRun_->expression) {
+        // The field holds only the expression's own characters, one byte each.
+        const engine::TextSpan replaced = changes.front().replaced;
+        field.showMark(
+            {static_cast<qsizetype>(replaced.start), static_cast<qsizetype>(replaced.length)});
+    } else {
+        field.clearMark();
+    }
 }
 
 void MainWindow::showInternalError() {

@@ -121,7 +121,11 @@ bool WrappedToolTip::eventFilter(QObject* watched, QEvent* event) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        QToolTip::showText(help->globalPos(), ToolTipText(widget->toolTip(), limit_), widget);
+        const RowMarks marks = marks_ ? marks_() : RowMarks();
+        QToolTip::showText(help->globalPos(),
+                           marks.empty() ? ToolTipText(widget->toolTip(), limit_)
+                                         : MarkedToolTipText(widget->toolTip(), marks, limit_),
+                           widget);
     }
     return true;
 }

@@ -52,8 +52,9 @@ WindowControls BuildControls(QWidget& client, int dpi, const KeyColours& keyColo
     controls.expressionField = new ExpressionField(&client);
     controls.expressionField->setFont(layout::BoldFont());
     controls.expressionField->setGeometry(layout::ToPixels(layout::kExpressionField, dpi));
-    controls.expressionField->installEventFilter(
-        new WrappedToolTip(kFieldToolTipLength, controls.expressionField));
+    ExpressionField* field = controls.expressionField;
+    field->installEventFilter(
+        new WrappedToolTip(kFieldToolTipLength, field, [field] { return field->marks(); }));
     controls.answerLine = Answer(client, dpi);
 
     controls.actions = new StepListModel(&client);

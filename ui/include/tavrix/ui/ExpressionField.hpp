@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <optional>
 #include <tavrix/ui/EditModel.hpp>
+#include <tavrix/ui/MarkedRow.hpp>
 
 namespace tavrix::ui {
 
@@ -37,6 +38,14 @@ public:
     bool assignText(const QString& text);
     /// The same for a calculation's answer, which changed() reports as WriteKind::Answer.
     bool assignAnswer(const QString& answer);
+
+    /// Underlines characters [start, end) of the text, as a step list marks what its chosen
+    /// step replaces. It changes nothing of the text, the caret, the selection or the history,
+    /// and the field does not scroll to it; the next change of the text takes it away.
+    void showMark(const CharacterRange& range);
+    void clearMark();
+    /// The mark as the field's tooltip shows it.
+    RowMarks marks() const { return {std::nullopt, mark_}; }
 
     /// The Edit menu's Paste, with the clipboard's text (empty when it holds none). After the
     /// write, pasteDropped() names what the paste left out, if anything is worth a word.
@@ -81,11 +90,15 @@ private:
     void showReplacement(const Replacement& replacement);
     /// The line edit moved its caret or selection by itself.
     void onWidgetSelection();
+    /// Hands the line edit the mark's text format: an input-method event with formats only,
+    /// which leaves the text, the caret and the selection as they are.
+    void showMarkFormat();
 
     EditModel model_;
     /// Set while the field shows the model, so that the line edit's own signals about it do
     /// not go back to the model as moves of the user's.
     bool showing_ = false;
+    std::optional<CharacterRange> mark_;
 };
 
 } // namespace tavrix::ui

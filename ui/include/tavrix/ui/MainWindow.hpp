@@ -68,6 +68,9 @@ private:
     void onKeyReleased(int index);
     void calculateIfEdited();
     void runCalculation();
+    /// While step 1 is chosen and the field holds the text that made the lists, the field
+    /// underlines what step 1 replaced in it.
+    void markStepOneInField();
     void showInternalError();
     void loadRemainder();
     void refreshEditMenu();

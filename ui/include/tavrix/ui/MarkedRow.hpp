@@ -23,6 +23,7 @@ struct CharacterRange {
     qsizetype length = 0;
     qsizetype end() const { return start + length; }
     bool contains(qsizetype at) const { return at >= start && at < end(); }
+    bool operator==(const CharacterRange&) const = default;
 };
 
 /// How a piece of a row is marked: bits, since the two marks may meet on the same characters.

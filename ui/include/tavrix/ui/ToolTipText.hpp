@@ -11,7 +11,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <tavrix/ui/MarkedRow.hpp>
+#include <utility>
 
 namespace tavrix::ui {
 
@@ -28,16 +30,19 @@ QString ToolTipText(QStringView text, qsizetype limit);
 /// escaped. A mark the cut goes through is closed, and the "…" is marked as it is.
 QString MarkedToolTipText(QStringView text, const RowMarks& marks, qsizetype limit);
 
-/// Installed on a widget, shows its tooltip as ToolTipText.
+/// Installed on a widget, shows its tooltip as ToolTipText, or as MarkedToolTipText while
+/// `marks` gives any.
 class WrappedToolTip final : public QObject {
 public:
-    WrappedToolTip(qsizetype limit, QObject* parent) : QObject(parent), limit_(limit) {}
+    WrappedToolTip(qsizetype limit, QObject* parent, std::function<RowMarks()> marks = {})
+        : QObject(parent), limit_(limit), marks_(std::move(marks)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     qsizetype limit_;
+    std::function<RowMarks()> marks_;
 };
 
 } // namespace tavrix::ui
