@@ -23,7 +23,8 @@ bool StartsWithLetter(std::string_view text) {
     const text::DecodedChar decoded = text::DecodeUtf8At(text, 0);
     const char32_t c = decoded.codePoint;
     return decoded.valid &&
-           ((c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x370 && c <= 0x52F));
+           ((c >= U'\u00C0' && c <= U'\u024F' && c != U'\u00D7' && c != U'\u00F7') ||
+            (c >= U'\u0370' && c <= U'\u052F'));
 }
 
 bool LooksLikeOption(std::string_view arg) {

@@ -5,6 +5,8 @@
 // clipboard. What crosses the X server is UTF-8, so the root sign, the superscripts and a
 // line break must come through it intact.
 
+#include "PastedSums.hpp"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <tavrix/ui/MainWindow.hpp>
 
 using namespace tavrix;
+using tavrix::ui::testing::AddPastedSums;
 
 class ClipboardPasteTest : public QObject {
     Q_OBJECT
@@ -77,35 +80,11 @@ bool ClipboardPasteTest::press(const QString& keys) {
 }
 
 void ClipboardPasteTest::pasteFromAnotherProgram_data() {
-    QTest::addColumn<QString>("copied");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("note");
-    QTest::addColumn<QString>("answer");
-
-    QTest::newRow("root sign") << "√16+1"
-                               << "K(16)+1"
-                               << ""
-                               << "Ответ: 5";
-    QTest::newRow("superscript") << "2²+1"
-                                 << "2^2+1"
-                                 << ""
-                                 << "Ответ: 5";
-    QTest::newRow("percent") << "5%*200"
-                             << "5*200"
-                             << "Пропущено при вставке: «%»."
-                             << "Ответ: 1000";
-    QTest::newRow("function name") << "sqrt(16)+1"
-                                   << "(16)+1"
-                                   << "Пропущено при вставке: «s», «q», «r», «t»."
-                                   << "Ответ: 17";
-    QTest::newRow("two lines") << "2+3\n4+5"
-                               << "2+34+5"
-                               << "Пропущено при вставке: «⏎»."
-                               << "Ответ: 41";
+    AddPastedSums();
 }
 
 void ClipboardPasteTest::pasteFromAnotherProgram() {
-    QFETCH(QString, copied);
+    QFETCH(QString, clipboard);
     QFETCH(QString, field);
     QFETCH(QString, note);
     QFETCH(QString, answer);
@@ -115,9 +94,9 @@ void ClipboardPasteTest::pasteFromAnotherProgram() {
     owner_->start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
                                             QStringLiteral("clipboard"), QStringLiteral("-i")});
     QVERIFY(owner_->waitForStarted());
-    owner_->write(copied.toUtf8());
+    owner_->write(clipboard.toUtf8());
     owner_->closeWriteChannel();
-    QTRY_COMPARE(QGuiApplication::clipboard()->text(), copied);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), clipboard);
 
     const auto* expression = window_->findChild<ui::ExpressionField*>(QStringLiteral("Primer"));
     const auto* answerLine = window_->findChild<QLabel*>(QStringLiteral("Otvet"));

@@ -3,6 +3,7 @@
 // answer line's note on what the paste dropped (and its silence when nothing is worth a word),
 // what Enter then answers, and that the note touches nothing else.
 
+#include "PastedSums.hpp"
 #include "WindowUnderTest.hpp"
 
 #include <QHelpEvent>
@@ -31,40 +32,8 @@ private:
 };
 
 void PastingTest::pastedSumCalculates_data() {
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("note");
-    QTest::addColumn<QString>("answer");
-
     // An empty note: the answer line still shows the run before the paste.
-    QTest::newRow("root sign") << "√16+1"
-                               << "K(16)+1"
-                               << ""
-                               << "Ответ: 5";
-    QTest::newRow("superscript") << "2²+1"
-                                 << "2^2+1"
-                                 << ""
-                                 << "Ответ: 5";
-    QTest::newRow("superscript minus") << "10⁻³"
-                                       << "10^(-3)"
-                                       << ""
-                                       << "Ответ: 0,001";
-    QTest::newRow("a page's blanks and its equals sign") << "2\u00A0000 × 3 =\n"
-                                                         << "2000*3"
-                                                         << ""
-                                                         << "Ответ: 6000";
-    QTest::newRow("percent") << "5%*200"
-                             << "5*200"
-                             << "Пропущено при вставке: «%»."
-                             << "Ответ: 1000";
-    QTest::newRow("function name") << "sqrt(16)+1"
-                                   << "(16)+1"
-                                   << "Пропущено при вставке: «s», «q», «r», «t»."
-                                   << "Ответ: 17";
-    QTest::newRow("two lines") << "2+3\n4+5"
-                               << "2+34+5"
-                               << "Пропущено при вставке: «⏎»."
-                               << "Ответ: 41";
+    AddPastedSums();
 }
 
 void PastingTest::pastedSumCalculates() {
