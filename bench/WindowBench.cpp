@@ -192,7 +192,7 @@ public:
 class TavrixWindow {
 public:
     TavrixWindow()
-        : window_(ui::WindowServices{dialogs_, opener_, clipboard_, {}, {}, {}}),
+        : window_(ui::WindowServices{dialogs_, opener_, clipboard_, {}, {}}),
           field_(*window_.findChild<ui::ExpressionField*>(QStringLiteral("Primer"))),
           actionList_(*window_.findChild<ui::StepListView*>(QStringLiteral("DirC"))),
           remainderList_(*window_.findChild<ui::StepListView*>(QStringLiteral("DirPr"))) {
