@@ -23,6 +23,10 @@ void HumanReport::remainder(std::string_view line) {
     solution_.remainder(line);
 }
 
+void HumanReport::stepChanged(const engine::StepChange& change) {
+    solution_.stepChanged(change);
+}
+
 void HumanReport::finished(const engine::RunEnd& end) {
     ending_ = end.ending;
     if (end.ending == engine::Ending::Check) {

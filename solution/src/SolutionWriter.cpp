@@ -34,11 +34,32 @@ void SolutionWriter::action(std::string_view line) {
     ++actionCount_;
 }
 
+// Once the run hands over changes, a remainder line waits for its own, which the store takes
+// with it; a run's first line, and every line of a caller that hands over none, is held at
+// once.
 void SolutionWriter::remainder(std::string_view line) {
-    heldRemainders_.append(line);
+    holdWaitingRemainder(nullptr);
+    if (changesCome_) {
+        waitingRemainder_ = line;
+    } else {
+        heldRemainders_.append(line);
+    }
+}
+
+void SolutionWriter::stepChanged(const engine::StepChange& change) {
+    holdWaitingRemainder(&change);
+    changesCome_ = true;
+}
+
+void SolutionWriter::holdWaitingRemainder(const engine::StepChange* change) {
+    if (waitingRemainder_) {
+        heldRemainders_.append(*waitingRemainder_, change);
+        waitingRemainder_.reset();
+    }
 }
 
 void SolutionWriter::finished(const engine::RunEnd& end) {
+    holdWaitingRemainder(nullptr);
     writeHeadOnce();
     StreamTarget target(out_);
     WriteRemaindersHeading(target, actionCount_);

@@ -20,6 +20,7 @@ public:
     void listsEmptied() override;
     void action(std::string_view line) override;
     void remainder(std::string_view line) override;
+    void stepChanged(const engine::StepChange& change) override;
     void finished(const engine::RunEnd& end) override;
 
     /// How the run ended; meaningful once finished() has been called.

@@ -6,6 +6,7 @@
 // is built.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tavrix/engine/LineSink.hpp>
@@ -21,18 +22,23 @@ public:
     void listsEmptied() override;
     void action(std::string_view line) override;
     void remainder(std::string_view line) override;
+    void stepChanged(const engine::StepChange& change) override;
     /// Writes what is still due: the heading and lines of the remainder list and the answer
     /// line, `end.answerLine`. The text is not cut, whatever its length.
     void finished(const engine::RunEnd& end) override;
 
 private:
     void writeHeadOnce();
+    void holdWaitingRemainder(const engine::StepChange* change);
 
     std::ostream& out_;
     std::string expression_;
     /// The remainder lines, read once, from the first on: no whole copies are needed to
     /// reach any of them, so a long run holds little more than its changes.
     LineStore heldRemainders_{0};
+    /// The remainder line whose change is yet to come: the store takes the two together.
+    std::optional<std::string_view> waitingRemainder_;
+    bool changesCome_ = false;
     std::size_t actionCount_ = 0;
     bool headWritten_ = false;
 };
