@@ -187,6 +187,8 @@ std::optional<LineStore::Delta> LineStore::deltaOf(const engine::StepChange& cha
                                                    std::string_view body) const {
     // The engine's spans start at the same place; a replaced span wider than the change (it
     // may take in brackets dropped on their own) still keeps the bytes outside it as they were.
+    // The brackets the reduction drops on its own elsewhere lie outside both spans; since it
+    // only ever takes them away, the lengths show them, and the lines are then compared.
     const engine::TextSpan replaced = change.replaced;
     const engine::TextSpan written = change.written;
     const std::size_t before = lastLength();
