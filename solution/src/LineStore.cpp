@@ -79,7 +79,7 @@ void LineStore::append(std::string_view line, const engine::StepChange* change) 
     entry.bodyBytes = Narrow(body.size());
     Delta delta;
     std::string_view removedText;
-    if (!entries_.empty()) {
+    if (!empty()) {
         std::optional<Delta> given;
         if (change != nullptr) {
             given = deltaOf(*change, body);
@@ -92,26 +92,35 @@ void LineStore::append(std::string_view line, const engine::StepChange* change) 
         entry.insertedBytes = Narrow(delta.inserted.size());
     }
     ++sinceKept_;
-    entry.kept = entries_.empty() || body.size() <= kShortLineBytes ||
+    entry.kept = empty() || body.size() <= kShortLineBytes ||
                  (spacing_ != 0 && sinceKept_ >= spacing_) ||
                  removedText.size() + delta.inserted.size() >= body.size();
     entry.change = keep(line.substr(0, labelBytes), removedText, delta.inserted);
     if (entry.kept) {
         entry.whole = keep(body, {}, {});
-        kept_.push_back(Narrow(entries_.size()));
+        kept_.push_back(Narrow(size()));
         sinceKept_ = 0;
     }
-    if (entries_.empty()) {
+    if (empty()) {
         setLastBody(body);
     } else {
         changeAtGap(delta.removedBytes, delta.inserted);
     }
     assert(lastBodyIs(body));
-    entries_.push_back(entry);
+    pushEntry(entry);
+}
+
+void LineStore::pushEntry(const Entry& entry) {
+    if (entryCount_ % kEntriesPerChunk == 0) {
+        entryChunks_.emplace_back().reserve(kEntriesPerChunk);
+    }
+    entryChunks_.back().push_back(entry);
+    ++entryCount_;
 }
 
 void LineStore::clear() {
-    std::vector<Entry>().swap(entries_);
+    std::vector<std::vector<Entry>>().swap(entryChunks_);
+    entryCount_ = 0;
     std::vector<std::uint32_t>().swap(kept_);
     std::vector<std::string>().swap(blocks_);
     hasSmallBlock_ = false;
@@ -156,7 +165,8 @@ std::string_view LineStore::line(std::size_t index) const {
 }
 
 std::size_t LineStore::heldBytes() const {
-    std::size_t bytes = entries_.capacity() * sizeof(Entry) +
+    std::size_t bytes = entryChunks_.capacity() * sizeof(std::vector<Entry>) +
+                        entryChunks_.size() * kEntriesPerChunk * sizeof(Entry) +
                         kept_.capacity() * sizeof(std::uint32_t) + last_.capacity() +
                         made_.capacity();
     for (const std::string& block : blocks_) {
@@ -276,7 +286,7 @@ std::string_view LineStore::inserted(const Entry& entry) const {
 }
 
 void LineStore::load(std::size_t index) const {
-    const Entry& entry = entries_[index];
+    const Entry& entry = entryAt(index);
     made_.assign(label(entry));
     made_.append(bytes(entry.whole, 0, entry.bodyBytes));
     madeIndex_ = index;
@@ -285,16 +295,16 @@ void LineStore::load(std::size_t index) const {
 }
 
 void LineStore::stepForward() const {
-    const Entry& next = entries_[madeIndex_ + 1];
+    const Entry& next = entryAt(madeIndex_ + 1);
     made_.replace(madeLabelBytes_ + next.changeAt, next.removedBytes, inserted(next));
     setLabel(next);
     ++madeIndex_;
 }
 
 void LineStore::stepBack() const {
-    const Entry& current = entries_[madeIndex_];
+    const Entry& current = entryAt(madeIndex_);
     made_.replace(madeLabelBytes_ + current.changeAt, current.insertedBytes, removed(current));
-    setLabel(entries_[madeIndex_ - 1]);
+    setLabel(entryAt(madeIndex_ - 1));
     --madeIndex_;
 }
 

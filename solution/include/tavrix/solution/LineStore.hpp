@@ -54,8 +54,8 @@ public:
     /// Drops every line and gives their memory back.
     void clear();
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entryCount_; }
+    bool empty() const { return entryCount_ == 0; }
 
     /// Line `index` (below size()) exactly as it was appended. The text stays valid until the
     /// store is next read or changed.
@@ -100,13 +100,22 @@ private:
     void changeAtGap(std::size_t removedBytes, std::string_view insertedText);
     bool lastBodyIs(std::string_view body) const;
 
+    const Entry& entryAt(std::size_t index) const {
+        return entryChunks_[index / kEntriesPerChunk][index % kEntriesPerChunk];
+    }
+    void pushEntry(const Entry& entry);
+
     void load(std::size_t index) const;
     void stepForward() const;
     void stepBack() const;
     void setLabel(const Entry& entry) const;
 
     std::size_t spacing_;
-    std::vector<Entry> entries_;
+    /// The entries, in chunks that are each made at their full size: a long run never copies
+    /// its entries to grow, nor touches more memory than they take.
+    static constexpr std::size_t kEntriesPerChunk = 1024;
+    std::vector<std::vector<Entry>> entryChunks_;
+    std::size_t entryCount_ = 0;
     /// The indexes of the lines kept whole, rising.
     std::vector<std::uint32_t> kept_;
     /// Small pieces share blocks; a whole long line gets a block of its own, so that no block
