@@ -29,6 +29,7 @@ SolutionWriter::SolutionWriter(std::ostream& out, std::string_view expression)
 void SolutionWriter::listsEmptied() {}
 
 void SolutionWriter::action(std::string_view line) {
+    holdWaitingRemainder(nullptr);
     writeHeadOnce();
     StreamTarget(out_).line(line, {});
     ++actionCount_;
