@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tavrix/engine/Alphabet.hpp>
@@ -266,12 +267,21 @@ LineFingerprint FingerprintOf(std::string_view line) {
 }
 
 /// Keeps each list's lines in a LineStore, with whole copies far apart, and a fingerprint of
-/// each line as the engine made it.
+/// each line as the engine made it; the remainders once more in a store that is given each
+/// step's change with its line.
 class StoringSink final : public tavrix::engine::LineSink {
 public:
     void listsEmptied() override {}
-    void action(std::string_view line) override { keep(actions, line); }
-    void remainder(std::string_view line) override { keep(remainders, line); }
+    void action(std::string_view line) override { keep(actions, line, nullptr); }
+    void remainder(std::string_view line) override {
+        keep(remainders, line, nullptr);
+        waitingRemainder_ = line;
+    }
+    void stepChanged(const tavrix::engine::StepChange& change) override {
+        Require(waitingRemainder_.has_value(), "a step's change comes right after its line");
+        keep(changedRemainders, *waitingRemainder_, &change);
+        waitingRemainder_.reset();
+    }
     void finished(const RunEnd& /*end*/) override {}
 
     struct List {
@@ -280,12 +290,15 @@ public:
     };
     List actions;
     List remainders;
+    List changedRemainders;
 
 private:
-    static void keep(List& list, std::string_view line) {
-        list.store.append(line);
+    static void keep(List& list, std::string_view line, const tavrix::engine::StepChange* change) {
+        list.store.append(line, change);
         list.made.push_back(FingerprintOf(line));
     }
+
+    std::optional<std::string_view> waitingRemainder_;
 };
 
 /// Every line comes back from the store as the engine made it, read backwards from the last
@@ -293,7 +306,10 @@ private:
 void CheckStoredLines(std::string_view input) {
     StoringSink sink;
     tavrix::engine::Calculate(input, sink);
-    for (const StoringSink::List* list : {&sink.actions, &sink.remainders}) {
+    Require(sink.changedRemainders.made == sink.remainders.made,
+            "every remainder line comes with its change");
+    for (const StoringSink::List* list :
+         {&sink.actions, &sink.remainders, &sink.changedRemainders}) {
         Require(list->store.size() == list->made.size(), "the store keeps every line");
         for (std::size_t i = list->made.size(); i-- > 0;) {
             Require(FingerprintOf(list->store.line(i)) == list->made[i],

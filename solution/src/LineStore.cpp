@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <cassert>
 #include <cstring>
+#include <optional>
+#include <tavrix/engine/Calculate.hpp>
 #include <tavrix/solution/LineStore.hpp>
 
 namespace tavrix::solution {
@@ -8,14 +11,6 @@ namespace {
 
 /// Small pieces are gathered in blocks of this size.
 constexpr std::size_t kBlockBytes = std::size_t{1} << 16;
-
-/// A label is the text up to a ")" among the first this many bytes: " 32767)" and more.
-constexpr std::size_t kLabelSearchBytes = 24;
-
-std::size_t LabelBytes(std::string_view line) {
-    const std::size_t close = line.substr(0, kLabelSearchBytes).find(')');
-    return close == std::string_view::npos ? 0 : close + 1;
-}
 
 /// Comparisons go through memcmp, the library's fastest loop, in large chunks and then in
 /// small ones inside the large chunk that differs; inside the small one, a word at a time and
@@ -76,51 +71,62 @@ std::uint32_t Narrow(std::size_t value) {
 
 LineStore::LineStore(std::size_t checkpointSpacing) : spacing_(checkpointSpacing) {}
 
-void LineStore::append(std::string_view line) {
-    const std::size_t labelBytes = LabelBytes(line);
+void LineStore::append(std::string_view line, const engine::StepChange* change) {
+    const std::size_t labelBytes = engine::RemainderExpressionStart(line);
     const std::string_view body = line.substr(labelBytes);
     Entry entry;
     entry.labelBytes = Narrow(labelBytes);
     entry.bodyBytes = Narrow(body.size());
+    Delta delta;
     std::string_view removedText;
-    std::string_view insertedText;
-    if (!entries_.empty()) {
-        const std::string_view lastBody = this->lastBody();
-        const std::size_t shorter = std::min(lastBody.size(), body.size());
-        const std::size_t prefix = CommonPrefix(lastBody, body, shorter);
-        const std::size_t suffix = CommonSuffix(lastBody, body, shorter - prefix);
-        removedText = lastBody.substr(prefix, lastBody.size() - prefix - suffix);
-        insertedText = body.substr(prefix, body.size() - prefix - suffix);
-        entry.changeAt = Narrow(prefix);
-        entry.removedBytes = Narrow(removedText.size());
-        entry.insertedBytes = Narrow(insertedText.size());
+    if (!empty()) {
+        std::optional<Delta> given;
+        if (change != nullptr) {
+            given = deltaOf(*change, body);
+        }
+        delta = given ? *given : compared(body);
+        moveGap(delta.at);
+        removedText = std::string_view(last_).substr(gapEnd_, delta.removedBytes);
+        entry.changeAt = Narrow(delta.at);
+        entry.removedBytes = Narrow(delta.removedBytes);
+        entry.insertedBytes = Narrow(delta.inserted.size());
     }
     ++sinceKept_;
-    entry.kept = entries_.empty() || body.size() <= kShortLineBytes ||
+    entry.kept = empty() || body.size() <= kShortLineBytes ||
                  (spacing_ != 0 && sinceKept_ >= spacing_) ||
-                 removedText.size() + insertedText.size() >= body.size();
-    entry.change = keep(line.substr(0, labelBytes), removedText, insertedText);
+                 removedText.size() + delta.inserted.size() >= body.size();
+    entry.change = keep(line.substr(0, labelBytes), removedText, delta.inserted);
     if (entry.kept) {
         entry.whole = keep(body, {}, {});
-        kept_.push_back(Narrow(entries_.size()));
+        kept_.push_back(Narrow(size()));
         sinceKept_ = 0;
     }
-    if (entries_.empty()) {
+    if (empty()) {
         setLastBody(body);
     } else {
-        changeLastBody(entry.changeAt, entry.removedBytes, insertedText);
+        changeAtGap(delta.removedBytes, delta.inserted);
     }
-    entries_.push_back(entry);
+    assert(lastBodyIs(body));
+    pushEntry(entry);
+}
+
+void LineStore::pushEntry(const Entry& entry) {
+    if (entryCount_ % kEntriesPerChunk == 0) {
+        entryChunks_.emplace_back().reserve(kEntriesPerChunk);
+    }
+    entryChunks_.back().push_back(entry);
+    ++entryCount_;
 }
 
 void LineStore::clear() {
-    std::vector<Entry>().swap(entries_);
+    std::vector<std::vector<Entry>>().swap(entryChunks_);
+    entryCount_ = 0;
     std::vector<std::uint32_t>().swap(kept_);
     std::vector<std::string>().swap(blocks_);
     hasSmallBlock_ = false;
     std::string().swap(last_);
-    lastStart_ = 0;
-    lastLength_ = 0;
+    gapAt_ = 0;
+    gapEnd_ = 0;
     sinceKept_ = 0;
     std::string().swap(made_);
     hasMade_ = false;
@@ -159,7 +165,8 @@ std::string_view LineStore::line(std::size_t index) const {
 }
 
 std::size_t LineStore::heldBytes() const {
-    std::size_t bytes = entries_.capacity() * sizeof(Entry) +
+    std::size_t bytes = entryChunks_.capacity() * sizeof(std::vector<Entry>) +
+                        entryChunks_.size() * kEntriesPerChunk * sizeof(Entry) +
                         kept_.capacity() * sizeof(std::uint32_t) + last_.capacity() +
                         made_.capacity();
     for (const std::string& block : blocks_) {
@@ -186,43 +193,79 @@ LineStore::Piece LineStore::keep(std::string_view first, std::string_view second
     return piece;
 }
 
-void LineStore::setLastBody(std::string_view body) {
-    // An eighth of the text on either side lasts for many steps before the text is moved,
-    // and keeps it small enough to stay in the cache with the engine's own.
-    const std::size_t room = body.size() / 8 + 4 * kShortLineBytes;
-    std::string fresh(body.size() + 2 * room, '\0');
-    body.copy(fresh.data() + room, body.size());
-    last_.swap(fresh);
-    lastStart_ = room;
-    lastLength_ = body.size();
+std::optional<LineStore::Delta> LineStore::deltaOf(const engine::StepChange& change,
+                                                   std::string_view body) const {
+    // The engine's spans start at the same place; a replaced span wider than the change (it
+    // may take in brackets dropped on their own) still keeps the bytes outside it as they were.
+    // The brackets the reduction drops on its own elsewhere lie outside both spans; since it
+    // only ever takes them away, the lengths show them, and the lines are then compared.
+    const engine::TextSpan replaced = change.replaced;
+    const engine::TextSpan written = change.written;
+    const std::size_t before = lastLength();
+    if (replaced.start != written.start || replaced.start > before ||
+        replaced.length > before - replaced.start || written.start > body.size() ||
+        written.length > body.size() - written.start ||
+        before - replaced.length != body.size() - written.length) {
+        return std::nullopt;
+    }
+    return Delta{replaced.start, replaced.length, body.substr(written.start, written.length)};
 }
 
-void LineStore::changeLastBody(std::size_t at, std::size_t removedBytes,
-                               std::string_view insertedText) {
-    const std::size_t before = at;
-    const std::size_t after = lastLength_ - at - removedBytes;
-    const std::size_t length = lastLength_ - removedBytes + insertedText.size();
+LineStore::Delta LineStore::compared(std::string_view body) {
+    moveGap(lastLength());
+    const std::string_view lastBody(last_.data(), gapAt_);
+    const std::size_t shorter = std::min(lastBody.size(), body.size());
+    const std::size_t prefix = CommonPrefix(lastBody, body, shorter);
+    const std::size_t suffix = CommonSuffix(lastBody, body, shorter - prefix);
+    return Delta{prefix, lastBody.size() - prefix - suffix,
+                 body.substr(prefix, body.size() - prefix - suffix)};
+}
+
+void LineStore::setLastBody(std::string_view body) {
+    // An eighth of the text as the gap lasts for many steps before the text is moved, and
+    // keeps it small enough to stay in the cache with the engine's own.
+    const std::size_t room = body.size() / 8 + 4 * kShortLineBytes;
+    std::string fresh(body.size() + room, '\0');
+    body.copy(fresh.data(), body.size());
+    last_.swap(fresh);
+    gapAt_ = body.size();
+    gapEnd_ = last_.size();
+}
+
+void LineStore::moveGap(std::size_t at) {
     char* const data = last_.data();
-    if (before <= after && lastStart_ + removedBytes >= insertedText.size()) {
-        const std::size_t start = lastStart_ + removedBytes - insertedText.size();
-        std::memmove(data + start, data + lastStart_, before);
-        insertedText.copy(data + start + before, insertedText.size());
-        lastStart_ = start;
-    } else if (before > after && lastStart_ + length <= last_.size()) {
-        std::memmove(data + lastStart_ + at + insertedText.size(),
-                     data + lastStart_ + at + removedBytes, after);
-        insertedText.copy(data + lastStart_ + at, insertedText.size());
-    } else {
-        const std::string_view old = lastBody();
+    if (at < gapAt_) {
+        const std::size_t count = gapAt_ - at;
+        std::memmove(data + gapEnd_ - count, data + at, count);
+        gapAt_ -= count;
+        gapEnd_ -= count;
+    } else if (at > gapAt_) {
+        const std::size_t count = at - gapAt_;
+        std::memmove(data + gapAt_, data + gapEnd_, count);
+        gapAt_ += count;
+        gapEnd_ += count;
+    }
+}
+
+void LineStore::changeAtGap(std::size_t removedBytes, std::string_view insertedText) {
+    gapEnd_ += removedBytes;
+    if (gapEnd_ - gapAt_ < insertedText.size()) {
+        const std::size_t after = last_.size() - gapEnd_;
         std::string body;
-        body.reserve(length);
-        body.append(old.substr(0, before))
-            .append(insertedText)
-            .append(old.substr(at + removedBytes));
+        body.reserve(gapAt_ + insertedText.size() + after);
+        body.append(last_, 0, gapAt_).append(insertedText).append(last_, gapEnd_, after);
         setLastBody(body);
         return;
     }
-    lastLength_ = length;
+    insertedText.copy(last_.data() + gapAt_, insertedText.size());
+    gapAt_ += insertedText.size();
+}
+
+bool LineStore::lastBodyIs(std::string_view body) const {
+    const std::string_view text(last_);
+    return text.size() - gapEnd_ + gapAt_ == body.size() &&
+           text.substr(0, gapAt_) == body.substr(0, gapAt_) &&
+           text.substr(gapEnd_) == body.substr(gapAt_);
 }
 
 std::string_view LineStore::bytes(Piece piece, std::size_t offset, std::size_t count) const {
@@ -243,7 +286,7 @@ std::string_view LineStore::inserted(const Entry& entry) const {
 }
 
 void LineStore::load(std::size_t index) const {
-    const Entry& entry = entries_[index];
+    const Entry& entry = entryAt(index);
     made_.assign(label(entry));
     made_.append(bytes(entry.whole, 0, entry.bodyBytes));
     madeIndex_ = index;
@@ -252,16 +295,16 @@ void LineStore::load(std::size_t index) const {
 }
 
 void LineStore::stepForward() const {
-    const Entry& next = entries_[madeIndex_ + 1];
+    const Entry& next = entryAt(madeIndex_ + 1);
     made_.replace(madeLabelBytes_ + next.changeAt, next.removedBytes, inserted(next));
     setLabel(next);
     ++madeIndex_;
 }
 
 void LineStore::stepBack() const {
-    const Entry& current = entries_[madeIndex_];
+    const Entry& current = entryAt(madeIndex_);
     made_.replace(madeLabelBytes_ + current.changeAt, current.insertedBytes, removed(current));
-    setLabel(entries_[madeIndex_ - 1]);
+    setLabel(entryAt(madeIndex_ - 1));
     --madeIndex_;
 }
 

@@ -59,15 +59,24 @@ SolutionWriter::SolutionWriter(std::ostream& out, std::string_view expression, E
 void SolutionWriter::listsEmptied() {}
 
 void SolutionWriter::action(std::string_view line) {
+    holdWaitingRemainder(nullptr);
     writeHeadOnce();
     StreamTarget(out_).line(line, {});
     ++actionCount_;
 }
 
+// Once the run hands over changes, a remainder line waits for its own, which the store takes
+// with it; a run's first line, and every line of a caller that hands over none, is held at
+// once.
 void SolutionWriter::remainder(std::string_view line) {
-    heldRemainders_.append(line);
+    holdWaitingRemainder(nullptr);
     if (emphasis_ == Emphasis::Bold) {
         writtenSpans_.emplace_back();
+    }
+    if (changesCome_) {
+        waitingRemainder_ = line;
+    } else {
+        heldRemainders_.append(line);
     }
 }
 
@@ -75,9 +84,19 @@ void SolutionWriter::stepChanged(const engine::StepChange& change) {
     if (!writtenSpans_.empty()) {
         writtenSpans_.back() = change.written;
     }
+    holdWaitingRemainder(&change);
+    changesCome_ = true;
+}
+
+void SolutionWriter::holdWaitingRemainder(const engine::StepChange* change) {
+    if (waitingRemainder_) {
+        heldRemainders_.append(*waitingRemainder_, change);
+        waitingRemainder_.reset();
+    }
 }
 
 void SolutionWriter::finished(const engine::RunEnd& end) {
+    holdWaitingRemainder(nullptr);
     writeHeadOnce();
     StreamTarget target(out_);
     WriteRemaindersHeading(target, actionCount_);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The line store gives back every line byte for byte as it was appended, whatever the order of
-// reading and however far apart its whole copies lie: over the runs of generated well-formed
-// expressions, over long runs of the kinds that grow, shrink and change in the middle of their
-// text, and over lines that do not look like step lines at all.
+// reading and however far apart its whole copies lie, whether it found each change itself or
+// was given the engine's: over the runs of generated well-formed expressions, over long runs
+// of the kinds that grow, shrink and change in the middle of their text, over lines that do
+// not look like step lines at all, and with changes that do not fit their lines.
 
 #include "WellFormedGenerator.hpp"
 
@@ -21,10 +22,12 @@ namespace {
 /// The spacings a test tries: every line whole, some, the store's own, and none but the first.
 constexpr std::size_t kSpacings[] = {1, 3, kCheckpointSpacing, 0};
 
-LineStore Stored(const std::vector<std::string>& lines, std::size_t spacing) {
+/// With `changes` (one for each line, or none), each line is appended with its own.
+LineStore Stored(const std::vector<std::string>& lines, std::size_t spacing,
+                 const std::vector<engine::StepChange>& changes = {}) {
     LineStore store(spacing);
-    for (const std::string& line : lines) {
-        store.append(line);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        store.append(lines[i], changes.empty() ? nullptr : &changes[i]);
     }
     return store;
 }
@@ -32,8 +35,9 @@ LineStore Stored(const std::vector<std::string>& lines, std::size_t spacing) {
 /// Reads every line forwards, backwards and in a shuffled order, and compares each with the
 /// line appended.
 void ExpectSameLines(const std::vector<std::string>& lines, std::size_t spacing,
-                     const std::string& what) {
-    const LineStore store = Stored(lines, spacing);
+                     const std::string& what, const std::vector<engine::StepChange>& changes = {}) {
+    ASSERT_TRUE(changes.empty() || changes.size() == lines.size()) << what;
+    const LineStore store = Stored(lines, spacing, changes);
     ASSERT_EQ(store.size(), lines.size()) << what;
     std::vector<std::size_t> order(lines.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -52,6 +56,8 @@ void ExpectRunKept(const std::string& expression) {
     for (const std::size_t spacing : kSpacings) {
         ExpectSameLines(run.actions, spacing, "actions of " + expression);
         ExpectSameLines(run.remainders, spacing, "remainders of " + expression);
+        ExpectSameLines(run.remainders, spacing, "remainders with changes of " + expression,
+                        run.changes);
     }
 }
 
@@ -125,6 +131,25 @@ TEST(LineStore, GivesBackLinesThatAreNotStepLines) {
     };
     for (const std::size_t spacing : kSpacings) {
         ExpectSameLines(lines, spacing, "odd lines");
+    }
+}
+
+// A change that the two lines' lengths do not bear out is not used: the store finds the
+// change itself.
+TEST(LineStore, GivesBackLinesWhoseChangesDoNotFitThem) {
+    const std::vector<std::string> lines = {" 1) 2+12+3", " 2) 14+3", " 3) 17"};
+    using Span = engine::TextSpan;
+    const engine::StepChange unfitting[] = {
+        {Span{0, 4}, Span{0, 3}},   // a length that is one off
+        {Span{1, 4}, Span{0, 2}},   // the spans start apart
+        {Span{3, 9}, Span{3, 0}},   // past the end of the line before
+        {Span{0, 4}, Span{20, 2}},  // past the end of the line
+        {Span{40, 0}, Span{40, 0}}, // both start past the ends
+    };
+    for (const engine::StepChange& change : unfitting) {
+        for (const std::size_t spacing : kSpacings) {
+            ExpectSameLines(lines, spacing, "unfitting changes", {change, change, change});
+        }
     }
 }
 

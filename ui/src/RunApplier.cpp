@@ -27,18 +27,41 @@ void RunApplier::listsEmptied() {
 }
 
 void RunApplier::action(std::string_view line) {
+    storeWaitingRemainder();
     targets_.actions.store(line);
 }
 
+// Once the run hands over changes, a remainder line waits for its own, which the list stores
+// with it; a run's first line, and every line of a caller that hands over none, is stored at
+// once.
 void RunApplier::remainder(std::string_view line) {
-    targets_.remainders.store(line);
+    storeWaitingRemainder();
+    if (changesCome_) {
+        waitingRemainder_ = line;
+    } else {
+        targets_.remainders.store(line);
+    }
 }
 
 void RunApplier::stepChanged(const engine::StepChange& change) {
-    targets_.remainders.storeChange(change);
+    if (waitingRemainder_) {
+        targets_.remainders.store(*waitingRemainder_, &change);
+        waitingRemainder_.reset();
+    } else {
+        targets_.remainders.storeChange(change);
+    }
+    changesCome_ = true;
+}
+
+void RunApplier::storeWaitingRemainder() {
+    if (waitingRemainder_) {
+        targets_.remainders.store(*waitingRemainder_);
+        waitingRemainder_.reset();
+    }
 }
 
 void RunApplier::finished(const engine::RunEnd& end) {
+    storeWaitingRemainder();
     targets_.actions.publish();
     targets_.remainders.publish();
     if (listsEmptied_) {

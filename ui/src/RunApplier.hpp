@@ -13,7 +13,9 @@
 #include "ListedRun.hpp"
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tavrix/engine/LineSink.hpp>
 
 namespace tavrix::ui {
@@ -52,11 +54,15 @@ public:
 
 private:
     void showAnswer(const engine::RunEnd& end);
+    void storeWaitingRemainder();
 
     const RunTargets& targets_;
     std::string expression_;
     bool replaceWithAnswer_;
     bool listsEmptied_ = false;
+    /// The remainder line whose change is yet to come: the list stores the two together.
+    std::optional<std::string_view> waitingRemainder_;
+    bool changesCome_ = false;
 };
 
 } // namespace tavrix::ui

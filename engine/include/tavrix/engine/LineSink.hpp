@@ -10,7 +10,9 @@
 //   action(line), remainder(line),
 //   stepChanged(change)            once per step, in step order
 //   finished(end)                  always, last
-// A line's text is valid during the call only.
+// A line's text is valid during the call only; a remainder line's stays valid until the
+// stepChanged after it has returned, so that a sink can keep the line together with its
+// change.
 
 #include <cstddef>
 #include <string_view>

@@ -4,14 +4,18 @@
 // thousands of remainders, each nearly as long as the text, and each one differs from the one
 // before it only where its step wrote: kept whole, they would take hundreds of megabytes.
 //
-// Each line is split into its label (up to its first ")", as in " 12)") and the rest. The
-// label is kept whole; the rest is kept as the bytes it changed against the line before it:
-// where the change starts, what it took away and what it put in, so that the store can walk
-// from one line to the next in either direction. Every kCheckpointSpacing lines, for every
-// short line and for a line that changed as much as its length, the rest is also kept whole,
-// so that reaching any line costs at most half that many steps from a whole copy. Appending a
-// line compares it with the one before, from both ends: one pass over the line, while the
-// engine may have paid only for the change.
+// Each line is split into its label (as in " 12) ", with the blanks before the expression)
+// and the rest. The label is kept whole; the rest is kept as the bytes it changed against the
+// line before it: where the change starts, what it took away and what it put in, so that the
+// store can walk from one line to the next in either direction. Every kCheckpointSpacing
+// lines, for every short line and for a line that changed as much as its length, the rest is
+// also kept whole, so that reaching any line costs at most half that many steps from a whole
+// copy.
+//
+// Appending a line finds its change by comparing it with the one before, from both ends: one
+// pass over the line. Given the step's change as the engine hands it over, appending costs
+// about the change instead, and the line's bytes outside it are not read: the store then
+// trusts the change for them, once its lengths agree with the two lines.
 //
 // A line is made when it is read. The store keeps the last line it made, and reading the same
 // line or one near it starts from there, so that a view painting consecutive rows pays one
@@ -19,8 +23,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tavrix/engine/LineSink.hpp>
 #include <vector>
 
 namespace tavrix::solution {
@@ -39,13 +45,17 @@ public:
     /// that is read only from its first line onwards.
     explicit LineStore(std::size_t checkpointSpacing = kCheckpointSpacing);
 
-    /// Keeps one more line after the others.
-    void append(std::string_view line);
+    /// Keeps one more line after the others. `change`, when given, is what the line's step
+    /// changed against the line appended before, counted in their expressions: the line before
+    /// with its `replaced` span swapped for this line's `written` span is this line, both
+    /// without their labels. A change the two lines' lengths do not bear out, or one for the
+    /// first line, is not used.
+    void append(std::string_view line, const engine::StepChange* change = nullptr);
     /// Drops every line and gives their memory back.
     void clear();
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
+    std::size_t size() const { return entryCount_; }
+    bool empty() const { return entryCount_ == 0; }
 
     /// Line `index` (below size()) exactly as it was appended. The text stays valid until the
     /// store is next read or changed.
@@ -76,9 +86,24 @@ private:
     std::string_view removed(const Entry& entry) const;
     std::string_view inserted(const Entry& entry) const;
 
-    std::string_view lastBody() const { return {last_.data() + lastStart_, lastLength_}; }
+    struct Delta {
+        std::size_t at = 0;
+        std::size_t removedBytes = 0;
+        std::string_view inserted;
+    };
+
+    std::size_t lastLength() const { return gapAt_ + (last_.size() - gapEnd_); }
+    std::optional<Delta> deltaOf(const engine::StepChange& change, std::string_view body) const;
+    Delta compared(std::string_view body);
     void setLastBody(std::string_view body);
-    void changeLastBody(std::size_t at, std::size_t removedBytes, std::string_view insertedText);
+    void moveGap(std::size_t at);
+    void changeAtGap(std::size_t removedBytes, std::string_view insertedText);
+    bool lastBodyIs(std::string_view body) const;
+
+    const Entry& entryAt(std::size_t index) const {
+        return entryChunks_[index / kEntriesPerChunk][index % kEntriesPerChunk];
+    }
+    void pushEntry(const Entry& entry);
 
     void load(std::size_t index) const;
     void stepForward() const;
@@ -86,7 +111,11 @@ private:
     void setLabel(const Entry& entry) const;
 
     std::size_t spacing_;
-    std::vector<Entry> entries_;
+    /// The entries, in chunks that are each made at their full size: a long run never copies
+    /// its entries to grow, nor touches more memory than they take.
+    static constexpr std::size_t kEntriesPerChunk = 1024;
+    std::vector<std::vector<Entry>> entryChunks_;
+    std::size_t entryCount_ = 0;
     /// The indexes of the lines kept whole, rising.
     std::vector<std::uint32_t> kept_;
     /// Small pieces share blocks; a whole long line gets a block of its own, so that no block
@@ -94,12 +123,13 @@ private:
     std::vector<std::string> blocks_;
     std::size_t smallBlock_ = 0;
     bool hasSmallBlock_ = false;
-    /// The text after the label of the last line appended, which the next one is compared
-    /// with. It has room on both sides, so that a change moves only the shorter side of it:
-    /// a step near either end costs about its own length.
+    /// The text after the label of the last line appended, which the next one changes. It is
+    /// kept with a gap of free bytes where the last change was, and the gap moves to where the
+    /// next one is: steps that follow each other through the text, as most do, move only the
+    /// bytes between them.
     std::string last_;
-    std::size_t lastStart_ = 0;
-    std::size_t lastLength_ = 0;
+    std::size_t gapAt_ = 0;  ///< where the gap starts: the bytes of the text before it
+    std::size_t gapEnd_ = 0; ///< where the rest of the text starts, after the gap
     std::size_t sinceKept_ = 0;
 
     /// The line read last, whole, and its index; its label takes the first labelBytes_.

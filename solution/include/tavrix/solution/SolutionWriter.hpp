@@ -10,6 +10,7 @@
 // that is comes from stepChanged(), right after the line.
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tavrix/engine/LineSink.hpp>
@@ -41,6 +42,7 @@ public:
 
 private:
     void writeHeadOnce();
+    void holdWaitingRemainder(const engine::StepChange* change);
 
     std::ostream& out_;
     std::string expression_;
@@ -51,6 +53,9 @@ private:
     /// expression; empty for a step that told none. Nothing is kept for plain text.
     std::vector<engine::TextSpan> writtenSpans_;
     Emphasis emphasis_;
+    /// The remainder line whose change is yet to come: the store takes the two together.
+    std::optional<std::string_view> waitingRemainder_;
+    bool changesCome_ = false;
     std::size_t actionCount_ = 0;
     bool headWritten_ = false;
 };

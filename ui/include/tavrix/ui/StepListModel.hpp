@@ -48,9 +48,15 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-    /// Keeps one more line after the others, unseen until publish().
-    void store(std::string_view line) { lines_.append(line); }
-    /// Keeps what the step of the last stored line changed.
+    /// Keeps one more line after the others, unseen until publish(), and what its step
+    /// changed when given: with it, the line is stored at the cost of the change.
+    void store(std::string_view line, const engine::StepChange* change = nullptr) {
+        lines_.append(line, change);
+        if (change != nullptr) {
+            changes_.push_back(*change);
+        }
+    }
+    /// Keeps what the step of the last stored line changed, when the line came without it.
     void storeChange(const engine::StepChange& change) { changes_.push_back(change); }
     /// Shows the lines stored since the last publish as one insertion.
     void publish();
