@@ -77,6 +77,15 @@ void LineStore::append(std::string_view line, const engine::StepChange* change) 
     Entry entry;
     entry.labelBytes = Narrow(labelBytes);
     entry.bodyBytes = Narrow(body.size());
+    if (spacing_ == kEveryLineWhole) {
+        // Every line is read from its own copy, so no line before it is ever needed.
+        entry.kept = true;
+        entry.change = keep(line.substr(0, labelBytes), {}, {});
+        entry.whole = keep(body, {}, {});
+        kept_.push_back(Narrow(size()));
+        pushEntry(entry);
+        return;
+    }
     Delta delta;
     std::string_view removedText;
     if (!empty()) {

@@ -19,8 +19,9 @@
 namespace tavrix::solution {
 namespace {
 
-/// The spacings a test tries: every line whole, some, the store's own, and none but the first.
-constexpr std::size_t kSpacings[] = {1, 3, kCheckpointSpacing, 0};
+/// The spacings a test tries: a copy every line, some, the store's own, none but the first, and
+/// every line whole with no changes worked out.
+constexpr std::size_t kSpacings[] = {1, 3, kCheckpointSpacing, 0, kEveryLineWhole};
 
 /// With `changes` (one for each line, or none), each line is appended with its own.
 LineStore Stored(const std::vector<std::string>& lines, std::size_t spacing,

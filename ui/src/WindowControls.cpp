@@ -57,7 +57,7 @@ WindowControls BuildControls(QWidget& client, int dpi, const KeyColours& keyColo
         new WrappedToolTip(kFieldToolTipLength, field, [field] { return field->marks(); }));
     controls.answerLine = Answer(client, dpi);
 
-    controls.actions = new StepListModel(&client);
+    controls.actions = new StepListModel(&client, solution::kEveryLineWhole);
     controls.remainders = new StepListModel(&client);
     controls.actionHeading =
         Heading(client, "DirT", QStringLiteral("Список действий:"), layout::kActionHeading, dpi);

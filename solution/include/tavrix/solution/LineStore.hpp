@@ -39,6 +39,10 @@ inline constexpr std::size_t kCheckpointSpacing = 128;
 /// not: an action line, a short remainder.
 inline constexpr std::size_t kShortLineBytes = 64;
 
+/// A checkpoint spacing for a store of short lines, such as the action lines: each one is kept
+/// whole as it comes, and no change is worked out, since none would make it smaller.
+inline constexpr std::size_t kEveryLineWhole = static_cast<std::size_t>(-1);
+
 class LineStore {
 public:
     /// `checkpointSpacing` 0 keeps no whole copies of long lines but the first: for a store

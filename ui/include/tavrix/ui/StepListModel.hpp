@@ -43,7 +43,11 @@ public:
     static constexpr int kNextReplacedRole = Qt::UserRole + 2;
     // Qt::AccessibleDescriptionRole: "Записано: " and what the row's step wrote.
 
-    using QAbstractListModel::QAbstractListModel;
+    /// `checkpointSpacing` as the store of the lines takes it: kEveryLineWhole for the short
+    /// action lines.
+    explicit StepListModel(QObject* parent = nullptr,
+                           std::size_t checkpointSpacing = solution::kCheckpointSpacing)
+        : QAbstractListModel(parent), lines_(checkpointSpacing) {}
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
