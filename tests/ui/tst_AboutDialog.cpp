@@ -97,6 +97,7 @@ private slots:
     void spaceOrEnterOnTheLinkOpensIt_data();
     void spaceOrEnterOnTheLinkOpensIt();
     void linkIsALinkForAssistiveTools();
+    void heldKeyOnTheLinkOpensItOnce();
 };
 
 void AboutDialogTest::showsItsTextsInAFixedGreyDialog() {
@@ -344,6 +345,32 @@ void AboutDialogTest::spaceOrEnterOnTheLinkOpensIt() {
     QCOMPARE(opener.cursorsDuring.front(), during);
     QVERIFY2(about.isVisible(), "following the link leaves the window open");
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void AboutDialogTest::heldKeyOnTheLinkOpensItOnce() {
+    RecordingOpener opener;
+    AboutDialog about(opener);
+    QLabel* link = Label(about, "Label1");
+    opener.watched = {&about, link};
+    about.show();
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    link->setFocus();
+    const auto send = [link](QEvent::Type type, bool autoRepeat) {
+        QKeyEvent key(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), autoRepeat);
+        QApplication::sendEvent(link, &key);
+    };
+
+    // Held as the X server repeats it when asked: presses with no release between, not
+    // marked as repeated; and as Qt marks a repeat it recognises.
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyPress, true);
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(opener.opened.size(), 1);
+
+    send(QEvent::KeyPress, false);
+    send(QEvent::KeyRelease, false);
+    QCOMPARE(opener.opened.size(), 2);
 }
 
 void AboutDialogTest::linkIsALinkForAssistiveTools() {

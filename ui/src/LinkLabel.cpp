@@ -65,9 +65,23 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     // A held key opens the document once.
-    if (!event->isAutoRepeat()) {
+    const bool held = event->isAutoRepeat() || keyDown_;
+    keyDown_ = true;
+    if (!held) {
         emit clicked();
     }
+}
+
+void LinkLabel::keyReleaseEvent(QKeyEvent* event) {
+    if (FollowsLink(*event) && !event->isAutoRepeat()) {
+        keyDown_ = false;
+    }
+    QLabel::keyReleaseEvent(event);
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event) {
+    keyDown_ = false;
+    QLabel::focusOutEvent(event);
 }
 
 void LinkLabel::paintEvent(QPaintEvent* event) {

@@ -24,10 +24,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;
+    /// Space or Enter is down: a further press before its release is the key held. The X
+    /// server, asked for it (see EnterPressGate), repeats a held key as presses alone, which
+    /// Qt does not mark as repeated.
+    bool keyDown_ = false;
 };
 
 } // namespace tavrix::ui
