@@ -98,18 +98,8 @@ run_tests() {
     python3 "$root/scripts/skipped-tests.py" "$junit"
 }
 
-# The first of the named commands that is installed: Debian 12's version 14 first.
-first_command() {
-    local name
-    for name in "$@"; do
-        if command -v "$name" >/dev/null 2>&1; then
-            command -v "$name"
-            return 0
-        fi
-    done
-    echo "None of these is installed: $*" >&2
-    return 1
-}
+# shellcheck source=scripts/commands.sh
+source "$root/scripts/commands.sh"
 
 # Every tracked C++ file, or, outside a git checkout, every one outside the build folders.
 cxx_files() {
@@ -123,7 +113,10 @@ cxx_files() {
 
 check_format() {
     local format differing
-    format="$(first_command clang-format-14 clang-format clang-format-{15..19})"
+    if ! format="$(first_command clang-format-14 clang-format clang-format-{15..19})"; then
+        echo "No clang-format found: install clang-format." >&2
+        return 1
+    fi
     mapfile -d '' -t files < <(cxx_files)
     # shellcheck disable=SC2016 # the inner shell expands them
     differing="$(printf '%s\0' "${files[@]}" | xargs -0 -n 1 -P "$jobs" sh -c \

@@ -22,18 +22,8 @@ if [[ ! -f "$database" ]]; then
     exit 1
 fi
 
-# The first of the named commands that is installed: Debian 12's version 14 first, which the
-# configuration is written for, then the unversioned one, then newer ones.
-first_command() {
-    local name
-    for name in "$@"; do
-        if command -v "$name" >/dev/null 2>&1; then
-            command -v "$name"
-            return 0
-        fi
-    done
-    return 1
-}
+# shellcheck source=scripts/commands.sh
+source "$root/scripts/commands.sh"
 versions=(15 16 17 18 19)
 if ! tidy="$(first_command clang-tidy-14 clang-tidy "${versions[@]/#/clang-tidy-}")"; then
     echo "No clang-tidy found: install clang-tidy." >&2
