@@ -3,13 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # Runs PROGRAM with ARG0..ARG<ARG_COUNT-1> and checks that it is still running, its window
 # open, when it is stopped after SECONDS: the arguments were taken and nothing ended it.
 
-set(args "")
-if(ARG_COUNT GREATER 0)
-    math(EXPR last "${ARG_COUNT} - 1")
-    foreach(i RANGE ${last})
-        list(APPEND args "${ARG${i}}")
-    endforeach()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptArguments.cmake)
 execute_process(COMMAND "${PROGRAM}" ${args} TIMEOUT ${SECONDS}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status STREQUAL "Process terminated due to timeout")

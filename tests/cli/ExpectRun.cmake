@@ -4,13 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # checks its exit status against EXPECT_EXIT and its streams against the regular expressions
 # EXPECT_STDOUT and EXPECT_STDERR ("EMPTY": nothing may be printed).
 
-set(args "")
-if(ARG_COUNT GREATER 0)
-    math(EXPR last "${ARG_COUNT} - 1")
-    foreach(i RANGE ${last})
-        list(APPEND args "${ARG${i}}")
-    endforeach()
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/ScriptArguments.cmake)
 
 set(input_option "")
 if(STDIN_FILE)
